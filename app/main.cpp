@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("gunsim " GUNSIM_VERSION);
+    return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class LogColor { None, Red, Green, Yellow, Blue, Magenta, Cyan };
+enum class LogLevel { Info, Warning, Error };
+
+// The app's log facility. Its three switches silence info, warning and error lines separately;
+// EngineLog below is not subject to them.
+class Log {
+public:
+    static void SetSwitches(bool info, bool warning, bool error);
+    static bool InfoEnabled();
+
+    static void Info(std::string_view text, LogColor color = LogColor::None);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+};
+
+// The engine's own log: always written, whatever the switches of Log say.
+class EngineLog {
+public:
+    static void Write(std::string_view text);
+    static void Error(std::string_view text);
+};
+
+// Receives every line written to either log, on the writing thread, for as long as it lives.
+// Tests and the headless script runner watch the output through it.
+class LogListener {
+public:
+    using Handler = std::function<void(LogLevel, std::string_view)>;
+    explicit LogListener(Handler handler);
+    ~LogListener();
+    LogListener(const LogListener&) = delete;
+    LogListener& operator=(const LogListener&) = delete;
+
+    struct Registration;
+
+private:
+    Registration* _registration;
+};
+
+// Whether lines also go to standard output (the default). Tests that capture lines may turn it off.
+void SetLogToStdout(bool enabled);
+
+}  // namespace platform

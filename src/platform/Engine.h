@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+namespace platform {
+
+// A part of the frame that lives outside the scene: input before the scene updates, drawing
+// after it. The SDL backends and the headless runner plug in here.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void BeforeUpdate(Engine&) {}
+    virtual void Render(Engine&) {}
+};
+
+struct EngineSettings {
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    // The clock every wait and tween reads; the engine runs its own virtual clock when none is
+    // given, which Tick advances.
+    Clock* clock = nullptr;
+};
+
+// Owns the scene and every process-wide piece of the app (singletons, services, scheduler), so
+// a test can build a fresh app and tear it down again. One engine exists at a time.
+class Engine {
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr,
+                             TransformKind kind = TransformKind::Plain);
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    // One frame: input, first activations, updates, routines, tweens, drawing, deferred
+    // destroys, then the work other threads queued for the main thread.
+    void Tick(double deltaSeconds);
+
+    double Time() const { return _time; }
+    float DeltaTime() const { return _deltaTime; }
+    uint64_t FrameCount() const { return _frame; }
+
+    int ScreenWidth() const { return _screenWidth; }
+    int ScreenHeight() const { return _screenHeight; }
+    void SetScreenSize(int width, int height);
+
+    // Any thread may queue work; it runs on the main thread at the end of the next frame.
+    void PostToMainThread(std::function<void()> work);
+    // A named-object message as the Java layer sends it: queued from any thread, then delivered
+    // on the main thread to the components of the first active object of that name.
+    void SendNamedMessage(std::string objectName, std::string method, std::string text);
+
+    // Objects marked so survive LoadScene; every other scene object is destroyed by it.
+    void KeepAcrossScenes(GameObject& object);
+    void LoadScene();
+
+    size_t RootCount() const { return _roots.size(); }
+    GameObject& Root(size_t index) const { return *_roots[index]; }
+    GameObject* FindActiveObject(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view category, std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType() const;
+
+    void AddFrameSystem(FrameSystem& system);
+    void RemoveFrameSystem(FrameSystem& system);
+
+    // One-per-process instances (PersistentSingleton), kept per engine; a destroyed instance
+    // reads as none.
+    template <class T>
+    T* Singleton() const;
+    template <class T>
+    void SetSingleton(T* instance);
+
+private:
+    friend class Component;
+    friend class GameObject;
+
+    void ScheduleStart(Component& component);
+    void RunFirstActivations();
+    void RunUpdates(float deltaSeconds);
+    void RunDeferredDestroys();
+    void DrainMainThreadQueue();
+    void DeliverNamedMessage(const std::string& objectName, const std::string& method,
+                             const std::string& text);
+    std::unique_ptr<GameObject> TakeRoot(GameObject& object);
+    void AdoptRoot(std::unique_ptr<GameObject> object);
+
+    std::unique_ptr<VirtualClock> _ownClock;
+    Clock* _clock;
+    double _time = 0;
+    float _deltaTime = 0;
+    uint64_t _frame = 0;
+    int _screenWidth;
+    int _screenHeight;
+
+    std::vector<std::unique_ptr<GameObject>> _roots;
+    std::vector<Ref<Component>> _pendingStarts;
+    std::vector<Ref<Component>> _updating;
+    std::vector<Ref<GameObject>> _pendingObjectDestroys;
+    std::vector<Ref<Component>> _pendingComponentDestroys;
+    std::vector<FrameSystem*> _systems;
+    std::unordered_map<std::type_index, Ref<Object>> _singletons;
+
+    std::mutex _queueMutex;
+    std::vector<std::function<void()>> _mainThreadQueue;
+    std::vector<std::function<void()>> _draining;
+};
+
+template <class T>
+T* Engine::FindObjectOfType() const {
+    for (const auto& root : _roots) {
+        if (T* found = root->GetComponentInChildren<T>(false))
+            return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Engine::Singleton() const {
+    const auto it = _singletons.find(std::type_index(typeid(T)));
+    return it == _singletons.end() ? nullptr : static_cast<T*>(it->second.Get());
+}
+
+template <class T>
+void Engine::SetSingleton(T* instance) {
+    _singletons[std::type_index(typeid(T))] = Ref<Object>(instance);
+}
+
+}  // namespace platform

@@ -70,14 +70,3 @@ private:
 };
 
 }  // namespace platform
-
-#include "platform/GameObject.h"
-
-namespace platform {
-
-template <class T>
-T* Component::GetComponent() const {
-    return _gameObject->GetComponent<T>();
-}
-
-}  // namespace platform

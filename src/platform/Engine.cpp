@@ -25,7 +25,8 @@ Engine::Engine(EngineSettings settings)
       _clock(settings.clock ? settings.clock : _ownClock.get()),
       _time(_clock->Now()),
       _screenWidth(settings.screenWidth),
-      _screenHeight(settings.screenHeight) {
+      _screenHeight(settings.screenHeight),
+      _resources(settings.assetsRoot) {
     assert(!gCurrent && "only one Engine may exist at a time");
     gCurrent = this;
 }
@@ -87,6 +88,7 @@ void Engine::Tick(double deltaSeconds) {
         _systems[i]->BeforeUpdate(*this);
     RunFirstActivations();
     RunUpdates(_deltaTime);
+    _tweens.Update(_deltaTime);
     for (size_t i = 0; i < _systems.size(); ++i)
         _systems[i]->Render(*this);
     RunDeferredDestroys();

@@ -12,7 +12,12 @@
 
 #include "platform/Clock.h"
 #include "platform/Component.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/GameObject.h"
+#include "platform/ObjectPool.h"
+#include "platform/Resources.h"
+#include "platform/Templates.h"
+#include "platform/Tweens.h"
 
 namespace platform {
 
@@ -31,6 +36,8 @@ struct EngineSettings {
     // The clock every wait and tween reads; the engine runs its own virtual clock when none is
     // given, which Tick advances.
     Clock* clock = nullptr;
+    // Where resource paths are looked up.
+    std::filesystem::path assetsRoot = "assets";
 };
 
 // Owns the scene and every process-wide piece of the app (singletons, services, scheduler), so
@@ -79,6 +86,13 @@ public:
     template <class T>
     T* FindObjectOfType() const;
 
+    Clock& GetClock() const { return *_clock; }
+    Resources& GetResources() { return _resources; }
+    ComponentRegistry& GetComponentRegistry() { return _registry; }
+    Templates& GetTemplates() { return _templates; }
+    ObjectPool& GetPool() { return _pool; }
+    Tweens& GetTweens() { return _tweens; }
+
     void AddFrameSystem(FrameSystem& system);
     void RemoveFrameSystem(FrameSystem& system);
 
@@ -110,6 +124,12 @@ private:
     uint64_t _frame = 0;
     int _screenWidth;
     int _screenHeight;
+
+    Resources _resources;
+    ComponentRegistry _registry;
+    Templates _templates{*this, _resources, _registry};
+    ObjectPool _pool{*this, _templates};
+    Tweens _tweens;
 
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Ref<Component>> _pendingStarts;

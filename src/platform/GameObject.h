@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Transform.h"
 
 namespace platform {
 
-class Component;
 class Engine;
 
 enum class TransformKind { Plain, Rect };
@@ -50,6 +50,9 @@ public:
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
+    Component& AddComponent(std::unique_ptr<Component> component) {
+        return Attach(std::move(component));
+    }
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -124,6 +127,11 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInact
     }
     for (const auto& child : _children)
         child->GetComponentsInChildren(out, includeInactive);
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
 }
 
 }  // namespace platform

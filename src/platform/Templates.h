@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/Result.h"
+
+namespace platform {
+
+class ComponentRegistry;
+class Engine;
+class GameObject;
+class Resources;
+
+// A template as authored: an object tree with components whose fields are set by name.
+struct Prefab {
+    std::string path;
+    nlohmann::json tree;
+
+    static Result<std::unique_ptr<Prefab>> LoadAsset(Resources& resources, std::string_view path);
+};
+
+// Builds scene objects from templates. The tree is built switched off, every field is bound,
+// and only then is it placed under its parent and switched on, so components come alive with
+// their fields set. A template that names an unknown component type or field, or a path that
+// resolves to nothing, fails as a whole with the template and the culprit named.
+class Templates {
+public:
+    Templates(Engine& engine, Resources& resources, ComponentRegistry& registry)
+        : _engine(engine), _resources(resources), _registry(registry) {}
+
+    Result<const Prefab*> Find(std::string_view path);
+    Result<GameObject*> Instantiate(std::string_view path, GameObject* parent);
+    Result<GameObject*> Instantiate(const Prefab& prefab, GameObject* parent);
+
+private:
+    Engine& _engine;
+    Resources& _resources;
+    ComponentRegistry& _registry;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/GunType.h"
+#include "platform/Math.h"
+
+namespace platform {
+struct AudioClip;
+struct Prefab;
+struct Sprite;
+}  // namespace platform
+
+// One gun of the catalogue. The database owns every record; the rest of the app holds pointers.
+struct GunConfig {
+    int32_t id = 0;
+    GunType type = GunType::SPECIAL;
+    std::string name;  // an authoring name; users see the localized "key_gun_name_" + id
+    bool unlock = false;
+    int32_t enegy = 0;  // shots per full charge
+    float fireRate = 0;  // shots per second while held
+    const platform::Sprite* visual = nullptr;
+    const platform::AudioClip* soundEffect = nullptr;
+    const platform::Prefab* vfx = nullptr;
+
+    // "Guns/" + type name + "/Gun " + id: where the gun's template lies.
+    std::string TemplatePath() const;
+    // "key_gun_name_" + id.
+    std::string NameTerm() const;
+    // The picture is shown rotated by these Euler angles.
+    platform::Vec3 PictureRotation() const;
+};

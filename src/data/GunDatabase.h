@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
+
+#include "data/GunConfig.h"
+#include "platform/Result.h"
+
+namespace platform {
+class Resources;
+}
+
+// The gun database asset: every gun in authoring order.
+class GunDatabase {
+public:
+    std::vector<GunConfig> data;
+
+    // Reads the asset. Ids must be unique, every charge at least 1 and every rate above 0: a
+    // database that breaks these fails as a whole, naming the gun. A picture, sound or effect
+    // that cannot be found is logged and left empty; the gun still fires.
+    static platform::Result<std::unique_ptr<GunDatabase>> LoadAsset(platform::Resources& resources,
+                                                                  std::string_view path);
+
+    // Authoring: fills a fresh database with the placeholder guns (ids 0 to 19, stun guns
+    // first), which ToJson then writes as the asset.
+    void CreateDb();
+    nlohmann::json ToJson() const;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Result.h"
+
+namespace platform {
+
+class Resources;
+
+// A picture by resource path: an SVG or PNG file under the assets folder.
+struct Sprite {
+    std::string path;
+    std::filesystem::path file;
+
+    static Result<std::unique_ptr<Sprite>> LoadAsset(Resources& resources, std::string_view path);
+};
+
+// A sound by resource path: a WAV or OGG file under the assets folder.
+struct AudioClip {
+    std::string path;
+    std::filesystem::path file;
+
+    static Result<std::unique_ptr<AudioClip>> LoadAsset(Resources& resources,
+                                                        std::string_view path);
+};
+
+}  // namespace platform

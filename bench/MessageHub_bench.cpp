@@ -18,19 +18,19 @@ std::atomic<std::size_t> allocationCount = 0;
 }  // namespace
 
 // Counts every allocation of the benchmark program, so that a benchmark can report how many its
-// loop made.
-void* operator new(std::size_t size) {
+// loop made. Kept out of line: inlined, g++ takes the malloc and free inside for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     allocationCount.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
 }
 
-void operator delete(void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 
@@ -83,7 +83,7 @@ void BM_SubscribeDispose(benchmark::State& state) {
 }
 BENCHMARK(BM_SubscribeDispose)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The cost to the publisher; the worker drains concurrently and is waited for after the loop.
+// The cost to the publisher; the worker drains concurrently and is waited for after the timed loop.
 void BM_PublishAsync(benchmark::State& state) {
     MessageHub hub;
     std::atomic<int64_t> sum = 0;
@@ -96,12 +96,10 @@ void BM_PublishAsync(benchmark::State& state) {
         hub.PublishAsync(shot);
     ReportAllocations(state, before);
 
-    state.PauseTiming();
     std::promise<void> done;
     hub.Subscribe<Done>([&done](const Done&) { done.set_value(); });
     hub.PublishAsync(Done(nullptr));
     done.get_future().wait();
-    state.ResumeTiming();
 }
 BENCHMARK(BM_PublishAsync)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -74,8 +74,10 @@ struct MessageHub::Core {
         Snapshot replaced;
         const std::lock_guard lock(subscribersMutex);
         Snapshot& channel = channels[subscription->Type()];
-        auto list = channel ? std::make_shared<SubscriberList>(*channel)
-                            : std::make_shared<SubscriberList>();
+        auto list = std::make_shared<SubscriberList>();
+        list->reserve((channel ? channel->size() : 0) + 1);
+        if (channel)
+            list->assign(channel->begin(), channel->end());
         list->push_back(std::move(subscription));
         replaced = std::exchange(channel, std::move(list));
     }
@@ -103,17 +105,20 @@ struct MessageHub::Core {
     }
 
     void RunWorker() {
+        // The worker takes the whole queue at once, so a publisher rarely meets it at the lock.
+        std::deque<Pending> batch;
         std::unique_lock lock(queueMutex);
         while (true) {
             queueChanged.wait(lock, [this] { return stopping || !queue.empty(); });
             if (queue.empty())
                 return;
-            Pending next = std::move(queue.front());
-            queue.pop_front();
+            batch.swap(queue);
             lock.unlock();
-            for (const auto& subscription : *next.subscribers)
-                subscription->Deliver(next.message->Message());
-            next = {};
+            for (const Pending& pending : batch) {
+                for (const auto& subscription : *pending.subscribers)
+                    subscription->Deliver(pending.message->Message());
+            }
+            batch.clear();
             lock.lock();
         }
     }
@@ -162,11 +167,15 @@ void MessageHub::PublishAsyncErased(TypeId type, std::unique_ptr<QueuedMessage> 
     Core::Snapshot subscribers = _core->SubscribersOf(type);
     if (!subscribers)
         return;
+    bool wasEmpty = false;
     {
         const std::lock_guard lock(_core->queueMutex);
+        wasEmpty = _core->queue.empty();
         _core->queue.push_back({std::move(subscribers), std::move(message)});
     }
-    _core->queueChanged.notify_one();
+    // The worker waits only on an empty queue, so a push behind others needs no wake-up.
+    if (wasEmpty)
+        _core->queueChanged.notify_one();
 }
 
 std::size_t MessageHub::SubscriberCountErased(TypeId type) const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -106,6 +107,10 @@ struct ReleaseCase {
     bool stillDelivered;
 };
 
+void PrintTo(const ReleaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MessageHubReleaseTest : public MessageHubTest,
                               public testing::WithParamInterface<ReleaseCase> {};
 
@@ -189,6 +194,10 @@ struct ReentryCase {
         duringB;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const ReentryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MessageHubReentryTest : public testing::TestWithParam<ReentryCase> {};
 

@@ -1,0 +1,106 @@
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <future>
+#include <new>
+#include <vector>
+
+#include "platform/MessageHub.h"
+#include "platform/TinyMessageBase.h"
+
+namespace {
+
+std::atomic<std::size_t> allocationCount = 0;
+
+}  // namespace
+
+// Counts every allocation of the benchmark program, so that a benchmark can report how many its
+// loop made. Kept out of line: inlined, g++ takes the malloc and free inside for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using platform::MessageHub;
+using platform::SubscriptionToken;
+
+struct Shot : platform::TinyMessageBase {
+    using TinyMessageBase::TinyMessageBase;
+    int32_t index = 0;
+};
+
+struct Done : platform::TinyMessageBase {
+    using TinyMessageBase::TinyMessageBase;
+};
+
+void ReportAllocations(benchmark::State& state, std::size_t before) {
+    const auto made = static_cast<double>(allocationCount.load() - before);
+    state.counters["allocs_per_op"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
+}
+
+void BM_Publish(benchmark::State& state) {
+    MessageHub hub;
+    int64_t sum = 0;
+    for (int64_t i = 0; i < state.range(0); ++i)
+        hub.Subscribe<Shot>([&sum](const Shot& s) { sum += s.index; });
+    Shot shot(nullptr);
+    shot.index = 1;
+
+    const std::size_t before = allocationCount.load();
+    for (auto _ : state) {
+        hub.Publish(shot);
+        benchmark::DoNotOptimize(sum);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_Publish)->Arg(0)->Arg(1)->Arg(10)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_SubscribeDispose(benchmark::State& state) {
+    MessageHub hub;
+    hub.Subscribe<Shot>([](const Shot&) {});
+
+    const std::size_t before = allocationCount.load();
+    for (auto _ : state) {
+        SubscriptionToken token = hub.Subscribe<Shot>([](const Shot&) {});
+        token.Dispose();
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_SubscribeDispose)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The cost to the publisher; the worker drains concurrently and is waited for after the timed loop.
+void BM_PublishAsync(benchmark::State& state) {
+    MessageHub hub;
+    std::atomic<int64_t> sum = 0;
+    hub.Subscribe<Shot>([&sum](const Shot& s) { sum.fetch_add(s.index); });
+    Shot shot(nullptr);
+    shot.index = 1;
+
+    const std::size_t before = allocationCount.load();
+    for (auto _ : state)
+        hub.PublishAsync(shot);
+    ReportAllocations(state, before);
+
+    std::promise<void> done;
+    hub.Subscribe<Done>([&done](const Done&) { done.set_value(); });
+    hub.PublishAsync(Done(nullptr));
+    done.get_future().wait();
+}
+BENCHMARK(BM_PublishAsync)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

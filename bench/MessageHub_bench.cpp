@@ -8,31 +8,9 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/MessageHub.h"
 #include "platform/TinyMessageBase.h"
-
-namespace {
-
-std::atomic<std::size_t> allocationCount = 0;
-
-}  // namespace
-
-// Counts every allocation of the benchmark program, so that a benchmark can report how many its
-// loop made. Kept out of line: inlined, g++ takes the malloc and free inside for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -48,11 +26,6 @@ struct Done : platform::TinyMessageBase {
     using TinyMessageBase::TinyMessageBase;
 };
 
-void ReportAllocations(benchmark::State& state, std::size_t before) {
-    const auto made = static_cast<double>(allocationCount.load() - before);
-    state.counters["allocs_per_op"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
-}
-
 void BM_Publish(benchmark::State& state) {
     MessageHub hub;
     int64_t sum = 0;
@@ -61,7 +34,7 @@ void BM_Publish(benchmark::State& state) {
     Shot shot(nullptr);
     shot.index = 1;
 
-    const std::size_t before = allocationCount.load();
+    const std::size_t before = AllocationCount();
     for (auto _ : state) {
         hub.Publish(shot);
         benchmark::DoNotOptimize(sum);
@@ -74,7 +47,7 @@ void BM_SubscribeDispose(benchmark::State& state) {
     MessageHub hub;
     hub.Subscribe<Shot>([](const Shot&) {});
 
-    const std::size_t before = allocationCount.load();
+    const std::size_t before = AllocationCount();
     for (auto _ : state) {
         SubscriptionToken token = hub.Subscribe<Shot>([](const Shot&) {});
         token.Dispose();
@@ -91,7 +64,7 @@ void BM_PublishAsync(benchmark::State& state) {
     Shot shot(nullptr);
     shot.index = 1;
 
-    const std::size_t before = allocationCount.load();
+    const std::size_t before = AllocationCount();
     for (auto _ : state)
         hub.PublishAsync(shot);
     ReportAllocations(state, before);

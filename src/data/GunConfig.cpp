@@ -4,9 +4,12 @@
 
 std::string_view GunTypeName(GunType type) {
     switch (type) {
-        case GunType::SPECIAL: return "SPECIAL";
-        case GunType::STUN: return "STUN";
-        case GunType::ADS: return "ADS";
+        case GunType::SPECIAL:
+            return "SPECIAL";
+        case GunType::STUN:
+            return "STUN";
+        case GunType::ADS:
+            return "ADS";
     }
     return {};
 }
@@ -18,7 +21,9 @@ std::string GunConfig::TemplatePath() const {
     return "Guns/" + typeName + "/Gun " + std::to_string(id);
 }
 
-std::string GunConfig::NameTerm() const { return "key_gun_name_" + std::to_string(id); }
+std::string GunConfig::NameTerm() const {
+    return "key_gun_name_" + std::to_string(id);
+}
 
 platform::Vec3 GunConfig::PictureRotation() const {
     return {type == GunType::STUN ? 0.0f : 180.0f, 0.0f, -90.0f};

@@ -18,7 +18,7 @@ struct GunConfig {
     GunType type = GunType::SPECIAL;
     std::string name;  // an authoring name; users see the localized "key_gun_name_" + id
     bool unlock = false;
-    int32_t enegy = 0;  // shots per full charge
+    int32_t enegy = 0;   // shots per full charge
     float fireRate = 0;  // shots per second while held
     const platform::Sprite* visual = nullptr;
     const platform::AudioClip* soundEffect = nullptr;

@@ -18,7 +18,8 @@ template <class T>
 const T* LoadOptionalAsset(platform::Resources& resources, const nlohmann::json& gun,
                            const char* field, int32_t id) {
     const auto it = gun.find(field);
-    if (it == gun.end() || it->is_null()) return nullptr;
+    if (it == gun.end() || it->is_null())
+        return nullptr;
     if (!it->is_string()) {
         platform::Log::Error("GunDatabase: gun " + std::to_string(id) + ": " + field +
                              " must be a resource path");
@@ -35,8 +36,10 @@ const T* LoadOptionalAsset(platform::Resources& resources, const nlohmann::json&
 std::optional<GunType> ReadType(const nlohmann::json& value) {
     if (value.is_string()) {
         const auto name = value.get<std::string>();
-        if (name == "SPECIAL") return GunType::SPECIAL;
-        if (name == "STUN") return GunType::STUN;
+        if (name == "SPECIAL")
+            return GunType::SPECIAL;
+        if (name == "STUN")
+            return GunType::STUN;
         return std::nullopt;
     }
     if (value.is_number_integer()) {
@@ -58,7 +61,8 @@ nlohmann::json PathOrNull(const T* asset) {
 
 Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view path) {
     auto json = resources.LoadJson(path);
-    if (!json) return Loaded::Fail("gun database: " + json.Error());
+    if (!json)
+        return Loaded::Fail("gun database: " + json.Error());
     const nlohmann::json& root = *json.Value();
     const auto list = root.find("data");
     if (list == root.end() || !list->is_array()) {
@@ -68,18 +72,22 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
     std::set<int32_t> ids;
     for (size_t i = 0; i < list->size(); ++i) {
         const nlohmann::json& gun = (*list)[i];
-        const std::string where = "gun database " + std::string(path) + ": entry " + std::to_string(i);
-        if (!gun.is_object()) return Loaded::Fail(where + " must be an object");
+        const std::string where =
+            "gun database " + std::string(path) + ": entry " + std::to_string(i);
+        if (!gun.is_object())
+            return Loaded::Fail(where + " must be an object");
         GunConfig config;
         try {
             const nlohmann::json& id = gun.at("id");
-            if (!id.is_number_integer() || id.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
+            if (!id.is_number_integer() ||
+                id.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
                 id.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
                 return Loaded::Fail(where + ": id must be a 32-bit whole number");
             }
             config.id = id.get<int32_t>();
             const auto type = ReadType(gun.at("type"));
-            if (!type) return Loaded::Fail(where + ": unknown type " + gun.at("type").dump());
+            if (!type)
+                return Loaded::Fail(where + ": unknown type " + gun.at("type").dump());
             config.type = *type;
             config.name = gun.value("name", std::string());
             config.unlock = gun.value("unlock", false);
@@ -89,8 +97,10 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
             return Loaded::Fail(where + ": " + e.what());
         }
         const std::string gunName = where + " (id " + std::to_string(config.id) + ")";
-        if (!ids.insert(config.id).second) return Loaded::Fail(gunName + ": the id is used twice");
-        if (config.enegy < 1) return Loaded::Fail(gunName + ": enegy must be at least 1");
+        if (!ids.insert(config.id).second)
+            return Loaded::Fail(gunName + ": the id is used twice");
+        if (config.enegy < 1)
+            return Loaded::Fail(gunName + ": enegy must be at least 1");
         if (!(config.fireRate > 0) || config.fireRate > 1e6f) {
             return Loaded::Fail(gunName + ": fireRate must be above 0");
         }
@@ -106,12 +116,19 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
 void GunDatabase::CreateDb() {
     data.clear();
     for (int32_t i = 0; i < 10; ++i) {
-        data.push_back({.id = i, .type = GunType::STUN, .name = "Stun Gun " + std::to_string(i),
-                        .unlock = true, .enegy = 10, .fireRate = 2.0f});
+        data.push_back({.id = i,
+                        .type = GunType::STUN,
+                        .name = "Stun Gun " + std::to_string(i),
+                        .unlock = true,
+                        .enegy = 10,
+                        .fireRate = 2.0f});
     }
     for (int32_t i = 10; i < 20; ++i) {
-        data.push_back({.id = i, .type = GunType::SPECIAL,
-                        .name = "Special Gun " + std::to_string(i), .unlock = true, .enegy = 10,
+        data.push_back({.id = i,
+                        .type = GunType::SPECIAL,
+                        .name = "Special Gun " + std::to_string(i),
+                        .unlock = true,
+                        .enegy = 10,
                         .fireRate = 2.0f});
     }
 }

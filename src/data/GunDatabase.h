@@ -21,7 +21,7 @@ public:
     // database that breaks these fails as a whole, naming the gun. A picture, sound or effect
     // that cannot be found is logged and left empty; the gun still fires.
     static platform::Result<std::unique_ptr<GunDatabase>> LoadAsset(platform::Resources& resources,
-                                                                  std::string_view path);
+                                                                    std::string_view path);
 
     // Authoring: fills a fresh database with the placeholder guns (ids 0 to 19, stun guns
     // first), which ToJson then writes as the asset.

@@ -17,17 +17,22 @@ constexpr int32_t kRewardCycle = 5;
 
 bool ReadBool(const nlohmann::json& j, const char* name, bool fallback) {
     const auto it = j.find(name);
-    if (it == j.end()) return fallback;
-    if (!it->is_boolean()) Damaged(std::string(name) + " is not true or false");
+    if (it == j.end())
+        return fallback;
+    if (!it->is_boolean())
+        Damaged(std::string(name) + " is not true or false");
     return it->get<bool>();
 }
 
 int32_t ReadCount(const nlohmann::json& j, const char* name, int32_t fallback, int32_t max) {
     const auto it = j.find(name);
-    if (it == j.end()) return fallback;
-    if (!it->is_number_integer()) Damaged(std::string(name) + " is not a whole number");
+    if (it == j.end())
+        return fallback;
+    if (!it->is_number_integer())
+        Damaged(std::string(name) + " is not a whole number");
     const int64_t value = it->get<int64_t>();
-    if (value < 0 || value > max) Damaged(std::string(name) + " is out of range: " + it->dump());
+    if (value < 0 || value > max)
+        Damaged(std::string(name) + " is out of range: " + it->dump());
     return static_cast<int32_t>(value);
 }
 
@@ -54,7 +59,8 @@ void to_json(nlohmann::json& j, const SaveGameData& data) {
     j = nlohmann::json{{"gunIdUnlocked", data.gunIdUnlocked}};
     if (data.gunUsed) {
         nlohmann::json used = nlohmann::json::object();
-        for (const auto& [id, value] : *data.gunUsed) used[std::to_string(id)] = value;
+        for (const auto& [id, value] : *data.gunUsed)
+            used[std::to_string(id)] = value;
         j["gunUsed"] = std::move(used);
     }
     j["isShowRatePopup"] = data.isShowRatePopup;
@@ -68,19 +74,26 @@ void to_json(nlohmann::json& j, const SaveGameData& data) {
 }
 
 void from_json(const nlohmann::json& j, SaveGameData& data) {
-    if (!j.is_object()) Damaged("the record is not a JSON object");
+    if (!j.is_object())
+        Damaged("the record is not a JSON object");
     SaveGameData read;
     if (const auto it = j.find("gunIdUnlocked"); it != j.end() && !it->is_null()) {
-        if (!it->is_array()) Damaged("gunIdUnlocked is not a list");
-        if (it->size() > kMaxEntries) Damaged("gunIdUnlocked holds " + std::to_string(it->size()) + " entries");
-        for (const auto& id : *it) read.gunIdUnlocked.push_back(ReadId(id));
+        if (!it->is_array())
+            Damaged("gunIdUnlocked is not a list");
+        if (it->size() > kMaxEntries)
+            Damaged("gunIdUnlocked holds " + std::to_string(it->size()) + " entries");
+        for (const auto& id : *it)
+            read.gunIdUnlocked.push_back(ReadId(id));
     }
     if (const auto it = j.find("gunUsed"); it != j.end() && !it->is_null()) {
-        if (!it->is_object()) Damaged("gunUsed is not a map");
-        if (it->size() > kMaxEntries) Damaged("gunUsed holds " + std::to_string(it->size()) + " entries");
+        if (!it->is_object())
+            Damaged("gunUsed is not a map");
+        if (it->size() > kMaxEntries)
+            Damaged("gunUsed holds " + std::to_string(it->size()) + " entries");
         read.gunUsed = std::make_shared<std::map<int32_t, bool>>();
         for (const auto& [key, value] : it->items()) {
-            if (!value.is_boolean()) Damaged("gunUsed[" + key + "] is not true or false");
+            if (!value.is_boolean())
+                Damaged("gunUsed[" + key + "] is not true or false");
             (*read.gunUsed)[ParseIdKey(key)] = value.get<bool>();
         }
     }

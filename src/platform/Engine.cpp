@@ -38,6 +38,8 @@ Engine::~Engine() {
         _roots.back()->DestroyTree();
         _roots.pop_back();
     }
+    _services.Clear();
+    _backends.Clear();
     gCurrent = nullptr;
 }
 

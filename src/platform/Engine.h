@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/ObjectPool.h"
 #include "platform/Resources.h"
+#include "platform/Services.h"
 #include "platform/Templates.h"
 #include "platform/Tweens.h"
 
@@ -92,6 +93,10 @@ public:
     Templates& GetTemplates() { return _templates; }
     ObjectPool& GetPool() { return _pool; }
     Tweens& GetTweens() { return _tweens; }
+    // The app's service registry.
+    Services& GetServices() { return _services; }
+    // The platform's backends chosen at start-up (save store, Java layer, notification service).
+    Services& GetBackends() { return _backends; }
 
     void AddFrameSystem(FrameSystem& system);
     void RemoveFrameSystem(FrameSystem& system);
@@ -130,6 +135,9 @@ private:
     Templates _templates{*this, _resources, _registry};
     ObjectPool _pool{*this, _templates};
     Tweens _tweens;
+    // Services go before backends, since they use them until their last moment.
+    Services _backends;
+    Services _services;
 
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Ref<Component>> _pendingStarts;

@@ -48,6 +48,10 @@ public:
     // The same as disposing the token.
     virtual void Unsubscribe(SubscriptionToken& token) = 0;
 
+    // Blocks until every message queued so far has been delivered, so a subscriber that is about
+    // to go can be sure no delivery to it is still running. Never called from the worker.
+    virtual void Flush() = 0;
+
 protected:
     class Handler {
     public:

@@ -63,6 +63,8 @@ struct MessageHub::Core {
     std::condition_variable queueChanged;
     std::deque<Pending> queue;
     bool stopping = false;
+    bool delivering = false;
+    std::condition_variable idle;
 
     Snapshot SubscribersOf(TypeId type) const {
         const std::lock_guard lock(subscribersMutex);
@@ -113,6 +115,7 @@ struct MessageHub::Core {
             if (queue.empty())
                 return;
             batch.swap(queue);
+            delivering = true;
             lock.unlock();
             for (const Pending& pending : batch) {
                 for (const auto& subscription : *pending.subscribers)
@@ -120,6 +123,9 @@ struct MessageHub::Core {
             }
             batch.clear();
             lock.lock();
+            delivering = false;
+            if (queue.empty())
+                idle.notify_all();
         }
     }
 };
@@ -176,6 +182,13 @@ void MessageHub::PublishAsyncErased(TypeId type, std::unique_ptr<QueuedMessage> 
     // The worker waits only on an empty queue, so a push behind others needs no wake-up.
     if (wasEmpty)
         _core->queueChanged.notify_one();
+}
+
+void MessageHub::Flush() {
+    assert(std::this_thread::get_id() != _worker.get_id() &&
+           "MessageHub::Flush on the worker would wait for itself");
+    std::unique_lock lock(_core->queueMutex);
+    _core->idle.wait(lock, [this] { return _core->queue.empty() && !_core->delivering; });
 }
 
 std::size_t MessageHub::SubscriberCountErased(TypeId type) const {

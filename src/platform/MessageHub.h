@@ -22,6 +22,7 @@ public:
     MessageHub& operator=(const MessageHub&) = delete;
 
     void Unsubscribe(SubscriptionToken& token) override;
+    void Flush() override;
 
     std::thread::id WorkerThreadId() const { return _worker.get_id(); }
 

@@ -20,6 +20,10 @@ namespace {
 }  // namespace
 
 Services::~Services() {
+    Clear();
+}
+
+void Services::Clear() {
     // One at a time and outside the lock, so that a service's destructor can still resolve the
     // services registered before it.
     while (true) {

@@ -44,6 +44,8 @@ public:
     }
 
     std::size_t Count() const;
+    // Destroys every service, newest first.
+    void Clear();
 
 private:
     class Holder {

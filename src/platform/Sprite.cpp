@@ -10,7 +10,8 @@ template <class T>
 Result<std::unique_ptr<T>> Locate(Resources& resources, std::string_view path,
                                   std::initializer_list<std::string_view> extensions) {
     auto file = resources.FindFile(path, extensions);
-    if (!file) return Result<std::unique_ptr<T>>::Fail(file.Error());
+    if (!file)
+        return Result<std::unique_ptr<T>>::Fail(file.Error());
     auto asset = std::make_unique<T>();
     asset->path = std::string(path);
     asset->file = std::move(file.Value());

@@ -18,7 +18,8 @@ struct ListExt {
                                     " outside a list of " + std::to_string(list.size()));
         }
         const auto i = static_cast<size_t>(index);
-        if (i != list.size() - 1) list[i] = std::move(list.back());
+        if (i != list.size() - 1)
+            list[i] = std::move(list.back());
         list.pop_back();
     }
 
@@ -42,6 +43,7 @@ struct ListExt {
 
     template <class T>
     static void RemoveLast(std::vector<T>* list) {
-        if (list && !list->empty()) list->pop_back();
+        if (list && !list->empty())
+            list->pop_back();
     }
 };

@@ -187,4 +187,17 @@ TEST(MessageHubThreadTest, DestroyingTheHubDeliversWhatIsQueued) {
     EXPECT_EQ(received, (std::vector<int32_t>{0, 1, 2}));
 }
 
+TEST(MessageHubThreadTest, FlushReturnsOnlyOnceEverythingQueuedWasDelivered) {
+    MessageHub hub;
+    std::vector<int32_t> received;
+    hub.Subscribe<Shot>([&received](const Shot& s) { received.push_back(s.index); });
+    WorkerGate gate(hub);
+    for (int32_t i = 0; i < 50; ++i)
+        hub.PublishAsync(MakeShot(i));
+    gate.Open();
+    hub.Flush();
+    EXPECT_EQ(received.size(), 50u);
+    hub.Flush();  // nothing queued: returns at once
+}
+
 }  // namespace

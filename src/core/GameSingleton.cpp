@@ -1,0 +1,39 @@
+#include "core/GameSingleton.h"
+
+#include <cassert>
+
+#include "core/GameConstants.h"
+#include "data/GameDataController.h"
+#include "platform/Log.h"
+#include "platform/MessageHub.h"
+#include "platform/SaveStore.h"
+#include "platform/Services.h"
+
+using platform::EngineLog;
+
+platform::RoutineScheduler& GameSingleton::GameTiming() const {
+    assert(timing && "the first scene sets the root's routine scheduler");
+    return *timing;
+}
+
+void GameSingleton::OnSingletonCreated() {
+    InitServices();
+    platform::Engine& engine = GetEngine();
+    _screenSizeCache = {engine.ScreenWidth(), engine.ScreenHeight()};
+    _screenRatioCache =
+        static_cast<float>(engine.ScreenWidth()) / static_cast<float>(engine.ScreenHeight());
+}
+
+// The order is binding: the hub comes before every service that subscribes in its
+// construction, and each service is registered only once it is fully built.
+void GameSingleton::InitServices() {
+    platform::Log::SetSwitches(GameConstants::SHOW_LOG, GameConstants::SHOW_LOG,
+                               GameConstants::SHOW_LOG);
+    EngineLog::Write("Hahahha InitServices 11111111");
+    platform::Engine& engine = GetEngine();
+    platform::Services& services = engine.GetServices();
+    services.Register<platform::IMessageHub>(std::make_unique<platform::MessageHub>());
+    services.Register<GameDataController>(std::make_unique<GameDataController>(
+        services, engine.GetResources(), engine.GetBackends().Resolve<platform::SaveStore>()));
+    EngineLog::Write("Hahahha InitServices");
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/PersistentSingleton.h"
+
+namespace platform {
+class RoutineScheduler;
+}
+
+// The application root: the first component to come alive. It sets up logging and registers the
+// services every other part resolves, and hands out the screen size and the routine scheduler.
+class GameSingleton final : public PersistentSingleton<GameSingleton> {
+public:
+    // The scheduler of every timed routine of the app; set by the first scene, never by code.
+    platform::RoutineScheduler* timing = nullptr;
+
+    platform::RoutineScheduler& GameTiming() const;
+    int32_t ScreenWidth() const { return _screenSizeCache.first; }
+    int32_t ScreenHeight() const { return _screenSizeCache.second; }
+    float ScreenRatio() const { return _screenRatioCache; }
+
+protected:
+    void OnSingletonCreated() override;
+
+private:
+    void InitServices();
+
+    std::pair<int32_t, int32_t> _screenSizeCache{0, 0};
+    float _screenRatioCache = 0;
+};

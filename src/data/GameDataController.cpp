@@ -1,0 +1,222 @@
+#include "data/GameDataController.h"
+
+#include <string>
+
+#include "core/GameConstants.h"
+#include "core/GameEvents.h"
+#include "platform/IMessageHub.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/SaveStore.h"
+#include "platform/Services.h"
+
+using platform::Log;
+
+namespace {
+const std::string kSaveKey(GameConstants::SAVE_GAME_FILE_PATH);
+}
+
+GameDataController::GameDataController(platform::Services& services, platform::Resources& resources,
+                                       platform::SaveStore& store)
+    : _services(services), _store(store) {
+    LoadGunDatabase(resources);
+    LoadLocalData();
+    InitEvents();
+}
+
+GameDataController::~GameDataController() {
+    _useGunToken.Dispose();
+    if (auto* hub = _services.TryResolve<platform::IMessageHub>())
+        hub->Flush();
+}
+
+void GameDataController::LoadGunDatabase(platform::Resources& resources) {
+    auto loaded = resources.Load<GunDatabase>(GameConstants::GUN_DATABASE_FILE_PATH);
+    if (loaded) {
+        _gunDatabase = loaded.Value();
+    } else {
+        Log::Error("LoadGunDatabase: " + loaded.Error() + "; the app goes on without guns");
+        _emptyDatabase = std::make_unique<GunDatabase>();
+        _gunDatabase = _emptyDatabase.get();
+    }
+    for (const GunConfig& gun : _gunDatabase->data) {
+        _idToGun[gun.id] = &gun;
+        if (gun.type == GunType::STUN) {
+            _stunGunList.push_back(&gun);
+        } else if (gun.type == GunType::SPECIAL) {
+            _specialGunList.push_back(&gun);
+        }
+        if (GameConstants::IS_TEST || gun.unlock)
+            _idUnlocked.insert(gun.id);
+    }
+}
+
+void GameDataController::LoadLocalData() {
+    const std::lock_guard lock(_mutex);
+    _gunUse = std::make_shared<std::map<int32_t, bool>>();
+    if (_store.Exists(kSaveKey)) {
+        Log::Info("LoadLocalData 0");
+        auto loaded = _store.Load<SaveGameData>(kSaveKey);
+        if (loaded) {
+            _saveGameData = std::move(loaded.Value());
+        } else {
+            Log::Error(loaded.Error());
+            Log::Info("LoadLocalData 1");
+            // Kept for whoever wants to look at it; the save below replaces it with defaults.
+            _store.MoveAside(kSaveKey, ".corrupt");
+            _saveGameData = SaveGameData{};
+        }
+    } else {
+        Log::Info("LoadLocalData -1");
+        _saveGameData = SaveGameData{};
+        SaveData();
+    }
+    if (_saveGameData.gunUsed) {
+        Log::Info("LoadLocalData 2");
+        _gunUse = _saveGameData.gunUsed;
+    }
+    Log::Info("LoadLocalData 3");
+    _idUnlocked.insert(_saveGameData.gunIdUnlocked.begin(), _saveGameData.gunIdUnlocked.end());
+    _saveGameData.openCount += 1;
+    SaveData();
+}
+
+void GameDataController::InitEvents() {
+    auto& hub = _services.Resolve<platform::IMessageHub>();
+    _useGunToken = hub.Subscribe<UseGunEvent>([this](const UseGunEvent& e) { OnUseGun(e); });
+}
+
+void GameDataController::OnUseGun(const UseGunEvent& message) {
+    const std::lock_guard lock(_mutex);
+    if (!_gunUse)
+        return;
+    (*_gunUse)[message.gunId] = true;
+    _saveGameData.gunUsed = _gunUse;
+    SaveData();
+}
+
+void GameDataController::SaveData() {
+    _store.SaveAsync(kSaveKey, _saveGameData, [](const platform::SaveOutcome& outcome) {
+        if (outcome.ok) {
+            Log::Info("SaveData1 done");
+        } else {
+            Log::Error("SaveData failed: " + outcome.error);
+        }
+    });
+}
+
+template <class F>
+void GameDataController::ChangeAndSave(F change) {
+    const std::lock_guard lock(_mutex);
+    change(_saveGameData);
+    SaveData();
+}
+
+const std::vector<const GunConfig*>& GameDataController::GetGunByType(GunType type) const {
+    return type == GunType::STUN ? _stunGunList : _specialGunList;
+}
+
+const GunConfig* GameDataController::FindGun(int32_t gunId) const {
+    const auto it = _idToGun.find(gunId);
+    return it == _idToGun.end() ? nullptr : it->second;
+}
+
+bool GameDataController::IsGunUnlocked(int32_t gunId) const {
+    const std::lock_guard lock(_mutex);
+    return _idUnlocked.contains(gunId);
+}
+
+void GameDataController::OnUnlockNewGun(int32_t gunId) {
+    {
+        const std::lock_guard lock(_mutex);
+        _saveGameData.gunIdUnlocked.push_back(gunId);
+        _idUnlocked.insert(gunId);
+        SaveData();
+    }
+    // Published outside the lock: a subscriber may well ask this controller again.
+    UnlockGunEvent message(this);
+    message.gunId = gunId;
+    _services.Resolve<platform::IMessageHub>().Publish(message);
+}
+
+bool GameDataController::IsGunUsed(int32_t gunId) const {
+    const std::lock_guard lock(_mutex);
+    const auto it = _gunUse->find(gunId);
+    return it != _gunUse->end() && it->second;
+}
+
+int32_t GameDataController::GetOpenCount() const {
+    const std::lock_guard lock(_mutex);
+    return _saveGameData.openCount;
+}
+
+int32_t GameDataController::ShowRewardCount() const {
+    const std::lock_guard lock(_mutex);
+    return _saveGameData.showVideoRewardCount;
+}
+
+void GameDataController::ShowRewardCount(int32_t count) {
+    ChangeAndSave([count](SaveGameData& d) { d.showVideoRewardCount = count; });
+}
+
+void GameDataController::OnShowRatePopup() {
+    ChangeAndSave([](SaveGameData& d) { d.isShowRatePopup = true; });
+}
+
+bool GameDataController::IsShowRatingPopup() const {
+    const std::lock_guard lock(_mutex);
+    return _saveGameData.isShowRatePopup;
+}
+
+bool GameDataController::IsSoundOn() const {
+    const std::lock_guard lock(_mutex);
+    return _saveGameData.isSoundOn;
+}
+
+bool GameDataController::IsVibrateOn() const {
+    const std::lock_guard lock(_mutex);
+    return _saveGameData.isVibrateOn;
+}
+
+bool GameDataController::IsFlashOn() const {
+    const std::lock_guard lock(_mutex);
+    return _saveGameData.isFlashOn;
+}
+
+bool GameDataController::IsPlayTut() const {
+    const std::lock_guard lock(_mutex);
+    return _saveGameData.isPlayTut;
+}
+
+void GameDataController::IsPlayTut(bool value) {
+    ChangeAndSave([value](SaveGameData& d) { d.isPlayTut = value; });
+}
+
+bool GameDataController::IsPlayTut1() const {
+    const std::lock_guard lock(_mutex);
+    return _saveGameData.isPlayTut1;
+}
+
+void GameDataController::IsPlayTut1(bool value) {
+    ChangeAndSave([value](SaveGameData& d) { d.isPlayTut1 = value; });
+}
+
+void GameDataController::OnSoundChange(bool isOn) {
+    ChangeAndSave([isOn](SaveGameData& d) { d.isSoundOn = isOn; });
+}
+
+void GameDataController::OnFlashChange(bool isOn) {
+    ChangeAndSave([isOn](SaveGameData& d) { d.isFlashOn = isOn; });
+}
+
+void GameDataController::OnVibrateChange(bool isOn) {
+    ChangeAndSave([isOn](SaveGameData& d) { d.isVibrateOn = isOn; });
+}
+
+SaveGameData GameDataController::Snapshot() const {
+    const std::lock_guard lock(_mutex);
+    SaveGameData copy = _saveGameData;
+    if (copy.gunUsed)
+        copy.gunUsed = std::make_shared<std::map<int32_t, bool>>(*copy.gunUsed);
+    return copy;
+}

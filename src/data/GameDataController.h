@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "data/GunConfig.h"
+#include "data/GunDatabase.h"
+#include "data/SaveGameData.h"
+#include "platform/SubscriptionToken.h"
+
+namespace platform {
+class IMessageHub;
+class Resources;
+class SaveStore;
+class Services;
+}  // namespace platform
+
+struct UseGunEvent;
+
+// The gun catalogue and everything the app remembers about the player. The record lives in
+// memory for the whole run and every change starts its own asynchronous save.
+//
+// UseGunEvent arrives on the hub's worker thread while the main thread reads and changes the
+// record, so one mutex guards the record and the used-gun map, and each save takes its snapshot
+// under it. The catalogue never changes after construction and needs no guard.
+class GameDataController {
+public:
+    GameDataController(platform::Services& services, platform::Resources& resources,
+                       platform::SaveStore& store);
+    ~GameDataController();
+    GameDataController(const GameDataController&) = delete;
+    GameDataController& operator=(const GameDataController&) = delete;
+
+    // The catalogue's own list: the stun guns for STUN, the firearms for every other type.
+    const std::vector<const GunConfig*>& GetGunByType(GunType type) const;
+    const GunConfig* FindGun(int32_t gunId) const;
+
+    bool IsGunUnlocked(int32_t gunId) const;
+    void OnUnlockNewGun(int32_t gunId);
+    bool IsGunUsed(int32_t gunId) const;
+    int32_t GetOpenCount() const;
+    int32_t ShowRewardCount() const;
+    void ShowRewardCount(int32_t count);
+    void OnShowRatePopup();
+    bool IsShowRatingPopup() const;
+    bool IsSoundOn() const;
+    bool IsVibrateOn() const;
+    bool IsFlashOn() const;
+    bool IsPlayTut() const;
+    void IsPlayTut(bool value);
+    bool IsPlayTut1() const;
+    void IsPlayTut1(bool value);
+    void OnSoundChange(bool isOn);
+    void OnFlashChange(bool isOn);
+    void OnVibrateChange(bool isOn);
+
+    // A copy of the record as it stands, for tests and diagnostics.
+    SaveGameData Snapshot() const;
+
+private:
+    void LoadGunDatabase(platform::Resources& resources);
+    void LoadLocalData();
+    void InitEvents();
+    void OnUseGun(const UseGunEvent& message);
+    // Starts a save of the whole record; the caller holds _mutex.
+    void SaveData();
+    template <class F>
+    void ChangeAndSave(F change);
+
+    platform::Services& _services;
+    platform::SaveStore& _store;
+    mutable std::mutex _mutex;
+    SaveGameData _saveGameData;
+    const GunDatabase* _gunDatabase = nullptr;
+    std::unique_ptr<GunDatabase> _emptyDatabase;
+    std::unordered_map<int32_t, const GunConfig*> _idToGun;
+    std::vector<const GunConfig*> _specialGunList;
+    std::vector<const GunConfig*> _stunGunList;
+    std::set<int32_t> _idUnlocked;
+    std::shared_ptr<std::map<int32_t, bool>> _gunUse;
+    // Kept only to end the subscription when the app is torn down (tests build many apps).
+    platform::SubscriptionToken _useGunToken;
+};

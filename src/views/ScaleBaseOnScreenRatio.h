@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+// Scales its object between a scale designed for 16:9 screens and one for 23:9 screens, after
+// the screen's aspect, so elements fit tall and wide phones alike.
+class ScaleBaseOnScreenRatio : public platform::Component {
+public:
+    static constexpr float Ratio_16_9 = 1.7777778f;
+    static constexpr float Ratio_23_9 = 2.5555556f;
+
+    platform::Vec3 scaleAt169{1, 1, 1};
+    platform::Vec3 scaleAt239{1, 1, 1};
+
+    void BindFields(platform::FieldBinder& fields) override;
+    void OnActive();
+
+protected:
+    void OnEnabled() override { OnActive(); }
+};

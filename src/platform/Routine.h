@@ -46,7 +46,8 @@ private:
 // Nothing runs until the routine is given to RoutineScheduler::Start or awaited by a running
 // routine (`co_await Blink(image);`, which runs it to its end before the caller goes on). It owns
 // its frame until then and destroys it if it is never started. Take parameters by value: the frame
-// outlives the call that made it.
+// outlives the call that made it. For the same reason a routine is a function or member function,
+// never a coroutine lambda, whose captures die with the lambda object.
 class [[nodiscard]] Routine {
 public:
     using promise_type = RoutinePromise;

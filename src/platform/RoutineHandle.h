@@ -12,7 +12,6 @@ struct RoutineTask;
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<RoutineTask> task) : _task(std::move(task)) {}
 
     // False once the routine ended or was stopped, and once its scheduler was destroyed.
     bool IsValid() const;
@@ -21,6 +20,8 @@ public:
 
 private:
     friend class RoutineScheduler;
+    explicit RoutineHandle(std::weak_ptr<RoutineTask> task) : _task(std::move(task)) {}
+
     std::weak_ptr<RoutineTask> _task;
 };
 

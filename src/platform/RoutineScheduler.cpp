@@ -45,6 +45,9 @@ void RoutineScheduler::Stop(RoutineHandle& handle) {
         return;
     }
     assert(task->scheduler == this && "RoutineScheduler::Stop with another scheduler's handle");
+    if (task->scheduler != this) {
+        return;
+    }
     if (task.get() == _running) {
         // Its frame is on the stack right now; Run destroys the chain once it suspends.
         task->stopRequested = true;

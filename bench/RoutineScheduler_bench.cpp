@@ -5,37 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "AllocationCounter.h"
 #include "platform/RoutineScheduler.h"
-
-// Allocations are counted one level below operator new: another benchmark of this program already
-// replaces the global operator new, and a program can hold only one replacement. Every operator
-// new, replaced or not, allocates through malloc, so this count sees them all. glibc only.
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* p, std::size_t size);
-}
-
-namespace {
-
-std::atomic<std::size_t> mallocCount = 0;
-
-}  // namespace
-
-extern "C" void* malloc(std::size_t size) noexcept {
-    mallocCount.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-
-extern "C" void* calloc(std::size_t count, std::size_t size) noexcept {
-    mallocCount.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-
-extern "C" void* realloc(void* p, std::size_t size) noexcept {
-    mallocCount.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, size);
-}
 
 namespace {
 
@@ -73,12 +44,12 @@ Routine AwaitsNested(int64_t* steps) {
 void RunUpdates(benchmark::State& state, RoutineScheduler& scheduler, int64_t routines) {
     uint64_t frame = 0;
     scheduler.Update(0, frame++);
-    const std::size_t before = mallocCount.load(std::memory_order_relaxed);
+    const std::size_t before = AllocationCount();
     for (auto _ : state) {
         scheduler.Update(static_cast<double>(frame) / 60.0, frame);
         ++frame;
     }
-    const auto made = static_cast<double>(mallocCount.load(std::memory_order_relaxed) - before);
+    const auto made = static_cast<double>(AllocationCount() - before);
     state.counters["allocs_per_update"] =
         benchmark::Counter(made, benchmark::Counter::kAvgIterations);
     state.counters["per_routine"] = benchmark::Counter(

@@ -90,6 +90,7 @@ void Engine::Tick(double deltaSeconds) {
         _systems[i]->BeforeUpdate(*this);
     RunFirstActivations();
     RunUpdates(_deltaTime);
+    _routines.Update(_time, _frame);
     _tweens.Update(_deltaTime);
     for (size_t i = 0; i < _systems.size(); ++i)
         _systems[i]->Render(*this);

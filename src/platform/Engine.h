@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/ObjectPool.h"
 #include "platform/Resources.h"
+#include "platform/RoutineScheduler.h"
 #include "platform/Services.h"
 #include "platform/Templates.h"
 #include "platform/Tweens.h"
@@ -93,6 +94,7 @@ public:
     Templates& GetTemplates() { return _templates; }
     ObjectPool& GetPool() { return _pool; }
     Tweens& GetTweens() { return _tweens; }
+    RoutineScheduler& GetRoutines() { return _routines; }
     // The app's service registry.
     Services& GetServices() { return _services; }
     // The platform's backends chosen at start-up (save store, Java layer, notification service).
@@ -138,6 +140,8 @@ private:
     // Services go before backends, since they use them until their last moment.
     Services _backends;
     Services _services;
+    // Routines go first at teardown: their frames may hold handles to services.
+    RoutineScheduler _routines;
 
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Ref<Component>> _pendingStarts;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the command line asks of a run of the app.
+struct AppOptions {
+    bool headless = false;
+    std::string script;  // a file of script commands, or "-" for standard input
+    std::string dataDir;
+    std::string assetsDir;
+    std::string language;
+    std::string url;
+    int width = 540;
+    int height = 960;
+    bool traceBridge = false;
+    std::string camera;
+    std::string bridge = "editor";
+    std::string now;
+    bool printNotifications = false;
+    // Without a script, a headless run boots, runs this long on virtual time and stops.
+    double runSeconds = 1.0;
+};

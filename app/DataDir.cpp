@@ -1,0 +1,13 @@
+#include "DataDir.h"
+
+#include <cstdlib>
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "vorn" / "gunsim";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "vorn" / "gunsim";
+    }
+    return std::filesystem::temp_directory_path() / "vorn" / "gunsim";
+}

@@ -1,0 +1,108 @@
+#include "ScriptRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+
+std::string Trim(const std::string& text) {
+    const size_t start = text.find_first_not_of(" \t\r");
+    if (start == std::string::npos) return {};
+    const size_t end = text.find_last_not_of(" \t\r");
+    return text.substr(start, end - start + 1);
+}
+}  // namespace
+
+// Every log line since the last matched expect, so an expect sees lines written on any thread.
+struct ScriptRunner::Watch {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    platform::LogListener listener{[this](platform::LogLevel, std::string_view text) {
+        const std::lock_guard lock(mutex);
+        lines.emplace_back(text);
+    }};
+};
+
+ScriptRunner::ScriptRunner(platform::Engine& engine) : _engine(engine), _watch(new Watch) {}
+
+ScriptRunner::~ScriptRunner() { delete _watch; }
+
+void ScriptRunner::Frames(long count) {
+    for (long i = 0; i < count; ++i) _engine.Tick(kFrame);
+}
+
+int ScriptRunner::Fail(int number, const std::string& line, const std::string& why) {
+    std::fprintf(stderr, "script line %d: %s: %s\n", number, line.c_str(), why.c_str());
+    return 1;
+}
+
+int ScriptRunner::Run(std::istream& script) {
+    std::string line;
+    int number = 0;
+    while (!_quit && std::getline(script, line)) {
+        ++number;
+        const std::string command = Trim(line);
+        if (command.empty() || command.front() == '#') continue;
+        if (!RunLine(command, number)) return 1;
+    }
+    return 0;
+}
+
+bool ScriptRunner::RunLine(const std::string& line, int number) {
+    std::istringstream words(line);
+    std::string verb;
+    words >> verb;
+    std::string rest;
+    std::getline(words, rest);
+    rest = Trim(rest);
+
+    if (verb == "wait") {
+        char* end = nullptr;
+        const double seconds = std::strtod(rest.c_str(), &end);
+        if (rest.empty() || *end != '\0' || !(seconds >= 0) || !std::isfinite(seconds)) {
+            return Fail(number, line, "wait takes a number of seconds") == 0;
+        }
+        Frames(std::lround(seconds / kFrame));
+    } else if (verb == "frames") {
+        char* end = nullptr;
+        const long count = std::strtol(rest.c_str(), &end, 10);
+        if (rest.empty() || *end != '\0' || count < 0) {
+            return Fail(number, line, "frames takes a whole number") == 0;
+        }
+        Frames(count);
+    } else if (verb == "callback") {
+        const size_t space = rest.find(' ');
+        const std::string method = rest.substr(0, space);
+        const std::string argument = space == std::string::npos ? "" : rest.substr(space + 1);
+        if (method.empty()) return Fail(number, line, "callback takes a method name") == 0;
+        _engine.SendNamedMessage("VornSdkHelper", method, argument);
+        Frames(1);
+    } else if (verb == "echo") {
+        std::printf("%s\n", rest.c_str());
+        std::fflush(stdout);
+    } else if (verb == "expect") {
+        const std::lock_guard lock(_watch->mutex);
+        for (size_t i = 0; i < _watch->lines.size(); ++i) {
+            if (_watch->lines[i].find(rest) != std::string::npos) {
+                _watch->lines.erase(_watch->lines.begin(),
+                                    _watch->lines.begin() + static_cast<long>(i) + 1);
+                return true;
+            }
+        }
+        return Fail(number, line, "no log line contains it") == 0;
+    } else if (verb == "quit") {
+        _quit = true;
+    } else if (verb == "tap" || verb == "press" || verb == "release" || verb == "hold" ||
+               verb == "back" || verb == "screenshot") {
+        return Fail(number, line, "the screens are not part of this build yet") == 0;
+    } else {
+        return Fail(number, line, "unknown command") == 0;
+    }
+    return true;
+}

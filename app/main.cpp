@@ -24,9 +24,10 @@ int RunApp(const AppOptions& options) {
     engine.GetBackends().Register<platform::SaveStore>(
         std::make_unique<platform::SaveStore>(dataDir));
 
+    // The runner listens from the start, so an expect sees the start-up lines too.
+    ScriptRunner runner(engine);
     CreateFirstScene(engine);
 
-    ScriptRunner runner(engine);
     int code = 0;
     if (!options.script.empty()) {
         if (options.script == "-") {

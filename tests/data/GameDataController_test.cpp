@@ -107,19 +107,19 @@ TEST_F(GameDataControllerTest, DamagedRecordsAreSetAsideAndReplacedByDefaults) {
         SCOPED_TRACE(c.what);
         Stop();
         log.Clear();
-        data.Write("savegame.data", c.text);
+        dataDir.Write("savegame.data", c.text);
         GameDataController& controller = Launch();
         EXPECT_TRUE(log.Contains("LoadLocalData 1"));
         EXPECT_EQ(controller.GetOpenCount(), 1);
         EXPECT_TRUE(controller.IsSoundOn());
-        EXPECT_EQ(ReadFile(data.Path() / "savegame.data.corrupt"), c.text)
+        EXPECT_EQ(ReadFile(dataDir.Path() / "savegame.data.corrupt"), c.text)
             << "the damaged record is kept for inspection";
         EXPECT_EQ(Stored().openCount, 1);
     }
 }
 
 TEST_F(GameDataControllerTest, UnknownFieldsAreIgnoredAndMissingOnesTakeDefaults) {
-    data.Write("savegame.data", R"({"openCount": 4, "isFlashOn": false, "colour": "red"})");
+    dataDir.Write("savegame.data", R"({"openCount": 4, "isFlashOn": false, "colour": "red"})");
     GameDataController& controller = Launch();
     EXPECT_EQ(controller.GetOpenCount(), 5);
     EXPECT_FALSE(controller.IsFlashOn());
@@ -128,7 +128,7 @@ TEST_F(GameDataControllerTest, UnknownFieldsAreIgnoredAndMissingOnesTakeDefaults
 }
 
 TEST_F(GameDataControllerTest, UsingAGunMarksItUsedForGoodAndAttachesTheMap) {
-    data.Write("savegame.data", R"({"openCount": 1})");
+    dataDir.Write("savegame.data", R"({"openCount": 1})");
     GameDataController& controller = Launch();
     EXPECT_FALSE(log.Contains("LoadLocalData 2")) << "the stored record has no used-gun map";
     UseGunEvent use(this);

@@ -27,7 +27,7 @@ protected:
         settings.screenHeight = height;
         engine = std::make_unique<platform::Engine>(settings);
         engine->GetBackends().Register<platform::SaveStore>(
-            std::make_unique<platform::SaveStore>(data.Path()));
+            std::make_unique<platform::SaveStore>(dataDir.Path()));
     }
 
     GameSingleton& Start() {
@@ -56,6 +56,6 @@ protected:
     }
 
     LogCapture log;
-    TempDir data;
+    TempDir dataDir;
     std::unique_ptr<platform::Engine> engine;
 };

@@ -1,5 +1,7 @@
 #include "platform/LocalTime.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cassert>
 #include <charconv>
@@ -64,10 +66,10 @@ Result<LocalTime> LocalTime::Parse(std::string_view text) {
     for (int i = 0; read && i < 6; ++i)
         read = ReadNumber(text, starts[i], widths[i], fields[i]);
     if (!read)
-        return Result<LocalTime>::Fail("'" + std::string(text) + "' is not YYYY-MM-DDTHH:MM:SS");
+        return Result<LocalTime>::Fail(fmt::format("'{}' is not YYYY-MM-DDTHH:MM:SS", text));
     auto time = FromFields(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
     if (!time)
-        return Result<LocalTime>::Fail("'" + std::string(text) + "': " + time.Error());
+        return Result<LocalTime>::Fail(fmt::format("'{}': {}", text, time.Error()));
     return time;
 }
 

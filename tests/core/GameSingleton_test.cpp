@@ -3,17 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "data/GameDataController.h"
+#include "notifications/AndroidNotificationHelper.h"
 #include "support/AppFixture.h"
 #include "views/ScaleBaseOnScreenRatio.h"
 
 namespace {
 
-class GameSingletonTest : public AppFixture {};
+class GameSingletonTest : public AppFixture {
+protected:
+    // The hub, the player data and the notifications; the screens' services join later.
+    static constexpr size_t kServices = 3;
+};
 
 TEST_F(GameSingletonTest, StartUpRegistersTheServicesInOrderAndLogsBothLines) {
     GameSingleton& root = Start();
     EXPECT_EQ(&GameSingleton::Instance(), &root);
-    EXPECT_EQ(engine->GetServices().Count(), 2u);
+    EXPECT_EQ(engine->GetServices().Count(), kServices);
+    EXPECT_NE(engine->GetServices().TryResolve<AndroidNotificationHelper>(), nullptr);
     GameDataController& first = Service<GameDataController>();
     EXPECT_EQ(&Service<GameDataController>(), &first);
     const auto lines = log.Lines();
@@ -32,7 +38,7 @@ TEST_F(GameSingletonTest, ASecondRootIsDestroyedAndRegistersNothing) {
     EXPECT_EQ(&GameSingleton::Instance(), &root) << "the root survives the scene load";
     log.Clear();
     platform::Ref<platform::GameObject> second(&CreateFirstScene(*engine).GetGameObject());
-    EXPECT_EQ(engine->GetServices().Count(), 2u);
+    EXPECT_EQ(engine->GetServices().Count(), kServices);
     EXPECT_FALSE(log.Contains("Hahahha InitServices"));
     Frames();
     EXPECT_FALSE(second);
@@ -55,8 +61,8 @@ TEST_F(GameSingletonTest, ScaleFollowsTheScreenAspectBetweenTheTwoDesignedScales
     };
     // scaleAt169 x = 1, scaleAt239 x = 2: the x scale is 1 + t.
     const Case cases[] = {
-        {1080, 1920, 1.0f},   {1920, 1080, 1.0f},   {1080, 2400, 1.5714f},
-        {1080, 2760, 2.0f},   {1080, 3000, 2.0f},   {1536, 2048, 1.0f},
+        {1080, 1920, 1.0f}, {1920, 1080, 1.0f}, {1080, 2400, 1.5714f},
+        {1080, 2760, 2.0f}, {1080, 3000, 2.0f}, {1536, 2048, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -130,7 +130,7 @@ protected:
     }
 
     const ScopedTimeZone _zone{"UTC"};
-    const TempFolder _folder;
+    const TempDir _folder;
     FixedLocalClock _clock;
     std::unique_ptr<Localization> _localization = std::make_unique<Localization>(
         std::vector<Language>{NumberedLanguage("en", "English", "Title", "Message")});
@@ -270,7 +270,7 @@ TEST_F(AndroidNotificationHelperTest, LaterLaunchesOnlyRecordTheLaunchUnlessTheF
 }
 
 TEST_F(AndroidNotificationHelperTest, TheLanguageOfTheFirstLaunchFixesTheTexts) {
-    const TempFolder languages;
+    const TempDir languages;
     for (const Language& language : {NumberedLanguage("en", "English", "Evening", "Come back"),
                                      NumberedLanguage("fr", "Français", "Soirée", "Reviens")}) {
         nlohmann::json terms(language.terms);

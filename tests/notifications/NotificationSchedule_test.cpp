@@ -16,7 +16,7 @@ LocalTime At(int year, int month, int day, int hour = 0, int minute = 0) {
 
 TEST(NotificationScheduleTest, PrintsOneLinePerNotificationInLocalTime) {
     const ScopedTimeZone berlin("Europe/Berlin");
-    const TempFolder folder;
+    const TempDir folder;
     platform::SaveStore store(folder.Path());
     platform::FixedLocalClock clock(At(2026, 12, 25, 12));
     platform::FileNotificationService service(store, clock);

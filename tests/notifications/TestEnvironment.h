@@ -8,30 +8,7 @@
 #include <string>
 #include <string_view>
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "gunsim-test-XXXXXX").string();
-        _path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-    void Write(std::string_view name, std::string_view bytes) const {
-        std::ofstream(_path / name, std::ios::binary | std::ios::trunc) << bytes;
-    }
-
-private:
-    std::filesystem::path _path;
-};
+#include "support/TempDir.h"
 
 // Puts the process in a time zone for the life of the object, then back where it was.
 class ScopedTimeZone {

@@ -56,7 +56,7 @@ protected:
     FileNotificationService& Service() { return *_service; }
 
     const ScopedTimeZone _zone{"Europe/Berlin"};
-    const TempFolder _folder;
+    const TempDir _folder;
     FixedLocalClock _clock{At(2026, 12, 23, 22, 30)};
     std::unique_ptr<SaveStore> _store = std::make_unique<SaveStore>(_folder.Path());
     std::unique_ptr<FileNotificationService> _service =

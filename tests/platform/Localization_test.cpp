@@ -24,7 +24,7 @@ Localization TwoLanguages() {
 }
 
 TEST(LocalizationTest, LoadsTheLanguagesOfAFolderAndSkipsDamagedFiles) {
-    const TempFolder folder;
+    const TempDir folder;
     folder.Write("en.json",
                  R"({"code": "en", "name": "English", "rightToLeft": false,
                      "terms": {"hello": "Hello"}})");

@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "core/Backends.h"
 #include "core/FirstScene.h"
 #include "core/GameSingleton.h"
 #include "platform/Engine.h"
 #include "platform/IMessageHub.h"
+#include "platform/LocalClock.h"
 #include "platform/SaveStore.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -26,19 +28,25 @@ protected:
         settings.screenWidth = width;
         settings.screenHeight = height;
         engine = std::make_unique<platform::Engine>(settings);
-        engine->GetBackends().Register<platform::SaveStore>(
-            std::make_unique<platform::SaveStore>(dataDir.Path()));
+        BackendOptions backends;
+        backends.dataDir = dataDir.Path();
+        backends.localClock = std::make_unique<platform::FixedLocalClock>(
+            platform::LocalTime::Parse("2026-12-23T20:00:00").Value());
+        RegisterBackends(*engine, std::move(backends));
     }
 
     GameSingleton& Start() {
-        if (!engine) MakeEngine();
+        if (!engine)
+            MakeEngine();
         return CreateFirstScene(*engine);
     }
 
     // Ends the app as the process would, with every save on disk.
     void Stop() {
-        if (!engine) return;
-        if (auto* hub = engine->GetServices().TryResolve<platform::IMessageHub>()) hub->Flush();
+        if (!engine)
+            return;
+        if (auto* hub = engine->GetServices().TryResolve<platform::IMessageHub>())
+            hub->Flush();
         Store().Flush();
         engine.reset();
     }
@@ -46,7 +54,8 @@ protected:
     void TearDown() override { Stop(); }
 
     void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) engine->Tick(1.0 / 60);
+        for (int i = 0; i < count; ++i)
+            engine->Tick(1.0 / 60);
     }
 
     platform::SaveStore& Store() { return engine->GetBackends().Resolve<platform::SaveStore>(); }

@@ -58,10 +58,10 @@ public:
     const Value* Find(std::string_view key) const;
     Value* Find(std::string_view key);
 
-    size_t Size() const { return _members.size(); }
-    bool Empty() const { return _members.empty(); }
-    const_iterator begin() const { return _members.begin(); }
-    const_iterator end() const { return _members.end(); }
+    size_t Size() const;
+    bool Empty() const;
+    const_iterator begin() const;
+    const_iterator end() const;
 
     friend bool operator==(const Dictionary& a, const Dictionary& b);
 
@@ -167,6 +167,20 @@ public:
 private:
     Storage _storage;
 };
+
+// Defined here, where the member type is complete.
+inline size_t SimpleJson::Dictionary::Size() const {
+    return _members.size();
+}
+inline bool SimpleJson::Dictionary::Empty() const {
+    return _members.empty();
+}
+inline SimpleJson::Dictionary::const_iterator SimpleJson::Dictionary::begin() const {
+    return _members.begin();
+}
+inline SimpleJson::Dictionary::const_iterator SimpleJson::Dictionary::end() const {
+    return _members.end();
+}
 
 // Reads one value from a text. The structure is read byte by byte, which is exact for UTF-8 since
 // every structural character is ASCII; where the format takes "one character" it takes one whole

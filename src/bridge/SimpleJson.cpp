@@ -436,6 +436,10 @@ SimpleJson::Value SimpleJson::Parser::ParseValue() {
 }
 
 void SimpleJson::Parser::TakeCharacter() {
+    // A token that was taken may have used up the text before the character expected here.
+    if (AtEnd()) {
+        return;
+    }
     const auto lead = static_cast<unsigned char>(Peek());
     size_t length = 1;
     if (lead >= 0xF0) {

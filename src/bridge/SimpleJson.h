@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -213,7 +214,10 @@ private:
     struct Frame;
 
     bool AtEnd() const { return _position >= _json.size(); }
-    char Peek() const { return _json[_position]; }
+    char Peek() const {
+        assert(!AtEnd() && "SimpleJson::Parser peeked past the end of the text");
+        return _json[_position];
+    }
     void Take() { ++_position; }
     void TakeCharacter();
 

@@ -65,6 +65,8 @@ TEST(SimpleJsonTest, ReadsLenientlyByItsTokenRules) {
         {"object cut off after a comma", R"({"a":1,)", Value()},
         {"unquoted member name", "{a:1}", Value()},
         {"member without colon", R"({"a" 1})", Value()},
+        {"taken token ends the text where a name should start", R"({"a":1])", Value()},
+        {"word ends the text where a name should start", R"({"a":1 true)", Value()},
         {"colon in an array", "[1:2]", Value()},
         {"closing brace in an array appends none", "[}]", List{Value()}},
         {"unknown word fails its array", "[1,foo,2]", Value()},

@@ -32,8 +32,15 @@ constexpr std::array<bool, 256> IS_PLAIN = [] {
     return set;
 }();
 
-// Bytes that end a run of plain characters inside a read string.
-constexpr auto ENDS_STRING_RUN = CharacterSet("\"\\");
+// Bytes that end a run of plain characters inside a read string: the quote, the backslash and
+// every byte of a non-ASCII character, which is checked before it is kept.
+constexpr std::array<bool, 256> ENDS_STRING_RUN = [] {
+    std::array<bool, 256> set = CharacterSet("\"\\");
+    for (int c = 0x80; c <= 0xFF; ++c) {
+        set[c] = true;
+    }
+    return set;
+}();
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -440,20 +447,7 @@ void SimpleJson::Parser::TakeCharacter() {
     if (AtEnd()) {
         return;
     }
-    const auto lead = static_cast<unsigned char>(Peek());
-    size_t length = 1;
-    if (lead >= 0xF0) {
-        length = 4;
-    } else if (lead >= 0xE0) {
-        length = 3;
-    } else if (lead >= 0xC0) {
-        length = 2;
-    }
-    Take();
-    for (size_t i = 1;
-         i < length && !AtEnd() && (static_cast<unsigned char>(Peek()) & 0xC0) == 0x80; ++i) {
-        Take();
-    }
+    _position += DecodeUtf8(Remaining(), _json.size() - _position).length;
 }
 
 SimpleJson::Parser::TOKEN SimpleJson::Parser::NextToken() {
@@ -641,6 +635,18 @@ void SimpleJson::Parser::ParseString(std::string& out) {
         if (Peek() == '"') {
             Take();
             return;
+        }
+        if (static_cast<unsigned char>(Peek()) >= 0x80) {
+            // Text is kept as valid UTF-8: a byte that starts no valid sequence is replaced, so
+            // that two different damaged texts cannot write as one and the same.
+            const Decoded decoded = DecodeUtf8(Remaining(), _json.size() - _position);
+            if (decoded.length == 1) {
+                AppendUtf8(out, REPLACEMENT_CHARACTER);
+            } else {
+                out.append(_json.data() + _position, decoded.length);
+            }
+            _position += decoded.length;
+            continue;
         }
         Take();
         if (AtEnd()) {

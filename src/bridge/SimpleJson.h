@@ -185,7 +185,7 @@ inline SimpleJson::Dictionary::const_iterator SimpleJson::Dictionary::end() cons
 
 // Reads one value from a text. The structure is read byte by byte, which is exact for UTF-8 since
 // every structural character is ASCII; where the format takes "one character" it takes one whole
-// UTF-8 sequence.
+// UTF-8 sequence, or one byte that starts none. Text read is always valid UTF-8.
 class SimpleJson::Parser {
 public:
     enum class TOKEN : uint8_t {
@@ -219,6 +219,9 @@ private:
         return _json[_position];
     }
     void Take() { ++_position; }
+    const unsigned char* Remaining() const {
+        return reinterpret_cast<const unsigned char*>(_json.data()) + _position;
+    }
     void TakeCharacter();
 
     TOKEN NextToken();

@@ -96,6 +96,12 @@ TEST(SimpleJsonTest, ReadsLenientlyByItsTokenRules) {
         {"escaped surrogate pair", R"("\ud83d\ude00")", "\U0001F600"},
         {"lone surrogate", R"("\ud800x")", "\uFFFDx"},
         {"raw UTF-8 passes through", "\"\u00e9\U0001F600\"", "\u00e9\U0001F600"},
+        {"each damaged UTF-8 byte is replaced",
+         "\"a\xff\xe2\x82"
+         "b\"",
+         "a\uFFFD\uFFFD\uFFFDb"},
+        {"damaged keys are replaced before they are compared", "{\"\xe1\":1,\"\xe4\":2}",
+         Dictionary{{"\uFFFD", 2}}},
         {"string cut off keeps what was read", R"("abc)", "abc"},
         {"string cut off inside an array", R"(["abc)", Value()},
         {"backslash at the end", R"("ab\)", "ab"},

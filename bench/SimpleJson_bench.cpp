@@ -32,16 +32,16 @@ const EventData& Payload(const benchmark::State& state) {
 
 // Writing straight from the app's dictionary: each library does what it must to get the text.
 
-void BM_WriteEvent_SimpleJson(benchmark::State& state) {
+void BM_SimpleJson_WriteEvent_SimpleJson(benchmark::State& state) {
     const EventData& data = Payload(state);
     for (auto _ : state) {
         std::string text = SimpleJson::Serialize(data);
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_WriteEvent_SimpleJson)->Arg(1)->Arg(3);
+BENCHMARK(BM_SimpleJson_WriteEvent_SimpleJson)->Arg(1)->Arg(3);
 
-void BM_WriteEvent_Nlohmann(benchmark::State& state) {
+void BM_SimpleJson_WriteEvent_Nlohmann(benchmark::State& state) {
     const EventData& data = Payload(state);
     for (auto _ : state) {
         nlohmann::ordered_json json = nlohmann::ordered_json::object();
@@ -52,9 +52,9 @@ void BM_WriteEvent_Nlohmann(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_WriteEvent_Nlohmann)->Arg(1)->Arg(3);
+BENCHMARK(BM_SimpleJson_WriteEvent_Nlohmann)->Arg(1)->Arg(3);
 
-void BM_WriteEvent_RapidJson(benchmark::State& state) {
+void BM_SimpleJson_WriteEvent_RapidJson(benchmark::State& state) {
     const EventData& data = Payload(state);
     for (auto _ : state) {
         rapidjson::StringBuffer buffer;
@@ -69,11 +69,11 @@ void BM_WriteEvent_RapidJson(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_WriteEvent_RapidJson)->Arg(1)->Arg(3);
+BENCHMARK(BM_SimpleJson_WriteEvent_RapidJson)->Arg(1)->Arg(3);
 
 // Writing a tree that each library already holds in its own value type.
 
-void BM_WriteTree_SimpleJson(benchmark::State& state) {
+void BM_SimpleJson_WriteTree_SimpleJson(benchmark::State& state) {
     SimpleJson::Dictionary tree;
     for (const auto& [key, value] : Payload(state)) {
         tree.Set(key, value);
@@ -83,9 +83,9 @@ void BM_WriteTree_SimpleJson(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_WriteTree_SimpleJson)->Arg(1)->Arg(3);
+BENCHMARK(BM_SimpleJson_WriteTree_SimpleJson)->Arg(1)->Arg(3);
 
-void BM_WriteTree_Nlohmann(benchmark::State& state) {
+void BM_SimpleJson_WriteTree_Nlohmann(benchmark::State& state) {
     nlohmann::ordered_json tree = nlohmann::ordered_json::object();
     for (const auto& [key, value] : Payload(state)) {
         tree[key] = value;
@@ -95,9 +95,9 @@ void BM_WriteTree_Nlohmann(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_WriteTree_Nlohmann)->Arg(1)->Arg(3);
+BENCHMARK(BM_SimpleJson_WriteTree_Nlohmann)->Arg(1)->Arg(3);
 
-void BM_WriteTree_RapidJson(benchmark::State& state) {
+void BM_SimpleJson_WriteTree_RapidJson(benchmark::State& state) {
     rapidjson::Document tree(rapidjson::kObjectType);
     for (const auto& [key, value] : Payload(state)) {
         tree.AddMember(rapidjson::Value(key.c_str(), tree.GetAllocator()),
@@ -111,11 +111,11 @@ void BM_WriteTree_RapidJson(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_WriteTree_RapidJson)->Arg(1)->Arg(3);
+BENCHMARK(BM_SimpleJson_WriteTree_RapidJson)->Arg(1)->Arg(3);
 
 // Reading the referral data and taking its member "code" as text.
 
-void BM_ReadReferralCode_SimpleJson(benchmark::State& state) {
+void BM_SimpleJson_ReadReferralCode_SimpleJson(benchmark::State& state) {
     for (auto _ : state) {
         const SimpleJson::Value data = SimpleJson::Deserialize(REFERRAL);
         const SimpleJson::Value* code = data.Find("code");
@@ -124,9 +124,9 @@ void BM_ReadReferralCode_SimpleJson(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * REFERRAL.size()));
 }
-BENCHMARK(BM_ReadReferralCode_SimpleJson);
+BENCHMARK(BM_SimpleJson_ReadReferralCode_SimpleJson);
 
-void BM_ReadReferralCode_Nlohmann(benchmark::State& state) {
+void BM_SimpleJson_ReadReferralCode_Nlohmann(benchmark::State& state) {
     for (auto _ : state) {
         const nlohmann::json data = nlohmann::json::parse(REFERRAL, nullptr, false);
         const auto code = data.find("code");
@@ -135,9 +135,9 @@ void BM_ReadReferralCode_Nlohmann(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * REFERRAL.size()));
 }
-BENCHMARK(BM_ReadReferralCode_Nlohmann);
+BENCHMARK(BM_SimpleJson_ReadReferralCode_Nlohmann);
 
-void BM_ReadReferralCode_RapidJson(benchmark::State& state) {
+void BM_SimpleJson_ReadReferralCode_RapidJson(benchmark::State& state) {
     for (auto _ : state) {
         rapidjson::Document data;
         data.Parse(REFERRAL.data(), REFERRAL.size());
@@ -152,6 +152,6 @@ void BM_ReadReferralCode_RapidJson(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * REFERRAL.size()));
 }
-BENCHMARK(BM_ReadReferralCode_RapidJson);
+BENCHMARK(BM_SimpleJson_ReadReferralCode_RapidJson);
 
 }  // namespace

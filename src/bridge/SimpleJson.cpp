@@ -623,12 +623,19 @@ SimpleJson::Value SimpleJson::Parser::ParseContainers(TOKEN token) {
 void SimpleJson::Parser::ParseString(std::string& out) {
     // The opening quote, or whatever character stands in its place.
     TakeCharacter();
+    // The next quote bounds the text unless it is escaped, so one allocation nearly always does.
+    const size_t nextQuote = _json.find('"', _position);
+    out.reserve(out.size() + (nextQuote == std::string_view::npos ? _json.size() : nextQuote) -
+                _position);
     while (!AtEnd()) {
-        const size_t runStart = _position;
-        while (!AtEnd() && !ENDS_STRING_RUN[static_cast<unsigned char>(Peek())]) {
-            Take();
+        const char* const runStart = _json.data() + _position;
+        const char* const textEnd = _json.data() + _json.size();
+        const char* runEnd = runStart;
+        while (runEnd != textEnd && !ENDS_STRING_RUN[static_cast<unsigned char>(*runEnd)]) {
+            ++runEnd;
         }
-        out.append(_json.data() + runStart, _position - runStart);
+        out.append(runStart, runEnd);
+        _position += static_cast<size_t>(runEnd - runStart);
         if (AtEnd()) {
             return;
         }
@@ -766,7 +773,6 @@ void SimpleJson::Serializer::SerializeString(std::string_view text) {
     };
     const auto* const bytes = reinterpret_cast<const unsigned char*>(text.data());
     const size_t size = text.size();
-    _builder.reserve(_builder.size() + size + 2);
     _builder += '"';
     size_t i = 0;
     while (i < size) {

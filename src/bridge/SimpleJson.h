@@ -247,9 +247,14 @@ public:
     // printable ASCII becomes a \u escape, a character beyond the BMP two of them.
     void SerializeString(std::string_view text);
 
+    Serializer() { _builder.reserve(INITIAL_CAPACITY); }
+
     std::string TakeText() { return std::move(_builder); }
 
 private:
+    // Enough for every analytics event in one allocation.
+    static constexpr size_t INITIAL_CAPACITY = 128;
+
     void SerializeInteger(int64_t value);
     void SerializeUnsigned(uint64_t value);
     void SerializeDouble(double value);

@@ -28,6 +28,9 @@ int RunApp(const AppOptions& options) {
     backends.dataDir =
         options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     backends.language = options.language;
+    backends.url = options.url;
+    backends.bridge = options.bridge;
+    backends.traceBridge = options.traceBridge;
     if (!options.now.empty()) {
         auto now = platform::LocalTime::Parse(options.now);
         if (!now) {

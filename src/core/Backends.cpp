@@ -1,10 +1,15 @@
 #include "core/Backends.h"
 
+#include "bridge/BridgeSettings.h"
+#include "bridge/VornConstants.h"
+#include "platform/DeepLinks.h"
 #include "platform/Engine.h"
 #include "platform/FileNotificationService.h"
 #include "platform/LocalClock.h"
 #include "platform/Localization.h"
+#include "platform/Log.h"
 #include "platform/SaveStore.h"
+#include "platform/UnavailableJavaClass.h"
 
 void RegisterBackends(platform::Engine& engine, BackendOptions options) {
     platform::Services& backends = engine.GetBackends();
@@ -19,4 +24,22 @@ void RegisterBackends(platform::Engine& engine, BackendOptions options) {
         localization.SetCurrentLanguage(options.language);
     backends.Register<platform::NotificationService>(
         std::make_unique<platform::FileNotificationService>(store, clock));
+
+    if (!options.javaClass) {
+        options.javaClass =
+            std::make_unique<platform::UnavailableJavaClass>(VornConstants::ANDROID_BRIDGE_CLASS);
+    }
+    backends.Register<platform::JavaClass>(std::move(options.javaClass));
+    backends.Register<platform::DeepLinks>(
+        std::make_unique<platform::DeepLinks>(std::move(options.url)));
+    auto settings = std::make_unique<BridgeSettings>();
+    settings->trace = options.traceBridge;
+    if (!options.bridge.empty()) {
+        settings->kind = BridgeSettings::ParseKind(options.bridge);
+        if (!settings->kind) {
+            platform::EngineLog::Error("unknown bridge \"" + options.bridge +
+                                       "\" (editor, android); the default bridge is used");
+        }
+    }
+    backends.Register<BridgeSettings>(std::move(settings));
 }

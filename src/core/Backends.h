@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/JavaClass.h"
+
 namespace platform {
 class Engine;
 class LocalClock;
@@ -16,8 +18,17 @@ struct BackendOptions {
     std::unique_ptr<platform::LocalClock> localClock;
     // The language to start in, by code or name; the default language when empty.
     std::string language;
+    // The link the app was started with; empty for a normal start.
+    std::string url;
+    // The app-wide bridge: "editor" or "android"; empty chooses by the Java layer present.
+    std::string bridge;
+    // Every call of the app-wide bridge is written to the log with its arguments.
+    bool traceBridge = false;
+    // The Java layer; where none is given, a stand-in that logs every call as unavailable.
+    std::unique_ptr<platform::JavaClass> javaClass;
 };
 
-// Registers the save store, the local clock, the localization and the file-kept notification
-// schedule with the engine, before the first scene comes alive.
+// Registers the save store, the local clock, the localization, the file-kept notification
+// schedule, the Java layer, the deep links and the bridge settings with the engine, before the
+// first scene comes alive.
 void RegisterBackends(platform::Engine& engine, BackendOptions options);

@@ -1,5 +1,7 @@
 #include "core/FirstScene.h"
 
+#include "bridge/VornConstants.h"
+#include "bridge/VornSdkHelper.h"
 #include "core/AppComponents.h"
 #include "core/GameSingleton.h"
 #include "platform/Engine.h"
@@ -12,5 +14,8 @@ GameSingleton& CreateFirstScene(platform::Engine& engine) {
     auto& singleton = root.AddComponent<GameSingleton>();
     singleton.timing = &engine.GetRoutines();
     root.SetActive(true);
+    // The callback receiver must exist under its name before the Java layer's first callback and
+    // before the launch link is handled.
+    engine.CreateObject(std::string(VornConstants::SDK_OBJECT_NAME)).AddComponent<VornSdkHelper>();
     return singleton;
 }

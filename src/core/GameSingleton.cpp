@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "bridge/BridgeSettings.h"
 #include "core/GameConstants.h"
 #include "data/GameDataController.h"
 #include "notifications/AndroidNotificationHelper.h"
@@ -15,6 +16,11 @@ using platform::EngineLog;
 platform::RoutineScheduler& GameSingleton::GameTiming() const {
     assert(timing && "the first scene sets the root's routine scheduler");
     return *timing;
+}
+
+IVornBridge& GameSingleton::NativeBridge() const {
+    assert(_nativeBridge && "the root creates the native bridge when it comes alive");
+    return *_nativeBridge;
 }
 
 void GameSingleton::OnSingletonCreated() {
@@ -35,6 +41,7 @@ void GameSingleton::InitServices() {
     platform::Services& services = engine.GetServices();
     platform::Services& backends = engine.GetBackends();
     auto& store = backends.Resolve<platform::SaveStore>();
+    _nativeBridge = BridgeSettings::CreateAppBridge(backends);
     services.Register<platform::IMessageHub>(std::make_unique<platform::MessageHub>());
     services.Register<GameDataController>(
         std::make_unique<GameDataController>(services, engine.GetResources(), store));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "bridge/IVornBridge.h"
 #include "core/PersistentSingleton.h"
 
 namespace platform {
@@ -16,6 +18,8 @@ public:
     platform::RoutineScheduler* timing = nullptr;
 
     platform::RoutineScheduler& GameTiming() const;
+    // The app-wide bridge to the Android layer; every part of the app calls it through here.
+    IVornBridge& NativeBridge() const;
     int32_t ScreenWidth() const { return _screenSizeCache.first; }
     int32_t ScreenHeight() const { return _screenSizeCache.second; }
     float ScreenRatio() const { return _screenRatioCache; }
@@ -26,6 +30,7 @@ protected:
 private:
     void InitServices();
 
+    std::unique_ptr<IVornBridge> _nativeBridge;
     std::pair<int32_t, int32_t> _screenSizeCache{0, 0};
     float _screenRatioCache = 0;
 };

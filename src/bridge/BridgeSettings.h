@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "bridge/IVornBridge.h"
+
+namespace platform {
+class Services;
+}
+
+enum class BridgeKind { Editor, Android };
+
+// Which bridge the app-wide one is, chosen at start-up and kept among the platform backends.
+struct BridgeSettings {
+    // None: an AndroidBridge where a real Java layer exists, else the EditorBridge.
+    std::optional<BridgeKind> kind;
+    // Every call of the app-wide bridge is written to the log with its arguments.
+    bool trace = false;
+
+    // "editor" or "android"; none for any other name.
+    static std::optional<BridgeKind> ParseKind(std::string_view name);
+
+    // The app-wide bridge as the backends' settings ask for it, over their Java class (which
+    // must outlive it). Without settings the default choice applies, untraced.
+    static std::unique_ptr<IVornBridge> CreateAppBridge(platform::Services& backends);
+};

@@ -1,0 +1,65 @@
+// The bridge's own cost per call, over a Java class that does nothing: what the app pays on top
+// of the Java call itself for an analytics event and for the per-shot vibration.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "AllocationCounter.h"
+#include "bridge/AndroidBridge.h"
+#include "platform/JavaClass.h"
+#include "platform/Log.h"
+
+namespace {
+
+class NoopJavaClass final : public platform::JavaClass {
+public:
+    void CallStatic(std::string_view method, std::span<const platform::JavaArg> args) override {
+        benchmark::DoNotOptimize(method.data());
+        benchmark::DoNotOptimize(args.data());
+    }
+    bool CallStaticBool(std::string_view, std::span<const platform::JavaArg>) override {
+        return false;
+    }
+    std::string CallStaticString(std::string_view, std::span<const platform::JavaArg>) override {
+        return {};
+    }
+};
+
+const IVornBridge::EventData ONE_MEMBER = {{"name", "GunView"}};
+const IVornBridge::EventData THREE_MEMBERS = {{"name", "12"}, {"type", "SPECIAL"}, {"star", "4"}};
+
+// The engine's log line of every event is part of the cost; only the terminal is left out.
+void BM_Bridge_LogEvent(benchmark::State& state) {
+    platform::SetLogToStdout(false);
+    NoopJavaClass java;
+    AndroidBridge bridge(java);
+    const IVornBridge::EventData& data = state.range(0) == 1 ? ONE_MEMBER : THREE_MEMBERS;
+    const std::size_t before = AllocationCount();
+    for (auto _ : state)
+        bridge.LogEvent("open_view", data);
+    ReportAllocations(state, before);
+    platform::SetLogToStdout(true);
+}
+BENCHMARK(BM_Bridge_LogEvent)->Arg(1)->Arg(3);
+
+void BM_Bridge_Vibrate(benchmark::State& state) {
+    NoopJavaClass java;
+    AndroidBridge bridge(java);
+    const std::size_t before = AllocationCount();
+    for (auto _ : state)
+        bridge.Vibrate();
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_Bridge_Vibrate);
+
+void BM_Bridge_ActiveFlashLight(benchmark::State& state) {
+    NoopJavaClass java;
+    AndroidBridge bridge(java);
+    const std::size_t before = AllocationCount();
+    for (auto _ : state)
+        bridge.ActiveFlashLight();
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_Bridge_ActiveFlashLight);
+
+}  // namespace

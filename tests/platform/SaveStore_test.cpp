@@ -36,6 +36,7 @@ void from_json(const nlohmann::json& j, Record& r) {
     j.at("used").get_to(r.used);
 }
 
+const char* const KEYS[] = {"k0", "k1", "k2", "k3"};
 const Record SAMPLE{7, "seven", {3, 1, 3}, {{"12", true}, {"4", false}}};
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
@@ -158,10 +159,10 @@ TEST_F(SaveStoreTest, MoveAsideKeepsTheFileUnderTheSuffixAfterPendingSaves) {
 }
 
 TEST_F(SaveStoreTest, InvalidKeysAreRefused) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string keys[] = {
         "", ".", "..", "a/b", "/etc/passwd", "../escape", "a\\b", std::string("a\0b", 3)};
     SaveStore store(folder);
+    // Debug builds assert before the forked child touches the writer thread it does not have.
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);
         EXPECT_DEBUG_DEATH(
@@ -219,7 +220,7 @@ TEST_F(SaveStoreTest, InterleavedSavesWithoutWaitingLeaveTheLastOfEachKey) {
     for (int i = 0; i < 200; ++i) {
         Record r = SAMPLE;
         r.id = i;
-        store.SaveAsync("k" + std::to_string(i % 3), r);
+        store.SaveAsync(KEYS[i % 3], r);
     }
     store.Flush();
     EXPECT_EQ(Loaded(store, "k0").id, 198);
@@ -309,12 +310,12 @@ TEST_F(SaveStoreTest, DestructorWritesWhatIsPending) {
         for (int i = 0; i < 20; ++i) {
             Record r = SAMPLE;
             r.id = i;
-            store.SaveAsync("k" + std::to_string(i % 4), r);
+            store.SaveAsync(KEYS[i % 4], r);
         }
     }
     SaveStore reopened(folder);
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(Loaded(reopened, "k" + std::to_string(k)).id, 16 + k);
+        EXPECT_EQ(Loaded(reopened, KEYS[k]).id, 16 + k);
 }
 
 TEST_F(SaveStoreTest, ThrowingCompletionIsLoggedAndLaterSavesGoOn) {

@@ -172,7 +172,9 @@ void SaveStore::Enqueue(std::string_view key, std::string bytes, std::string ref
     bool wake = false;
     {
         std::lock_guard lock(_mutex);
-        assert(!_stopping && "SaveStore: save handed over while the store is being destroyed");
+        // A completion may still save while the writer drains the queue at destruction.
+        assert((!_stopping || std::this_thread::get_id() == _writer.get_id()) &&
+               "SaveStore: save handed over while the store is being destroyed");
         const uint64_t ticket = ++_lastTicket;
         // Only the newest queued save of a key may absorb this one; an older one would let
         // this save overtake a refused save queued in between.

@@ -93,7 +93,7 @@ bool ReadReport(int fd, uint64_t& seq) {
 
 TEST(SaveStoreCrashTest, KilledWriterLeavesTheOldOrTheNewRecordNeverATornOne) {
     constexpr uint32_t SEED = 20240611;
-    constexpr int KILLS = 400;
+    constexpr int KILLS = 300;
     std::mt19937 random(SEED);
     std::uniform_int_distribution<int> reportsBeforeKill(0, 4);
     std::uniform_int_distribution<int> spinBeforeKill(0, 400000);

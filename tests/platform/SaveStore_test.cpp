@@ -312,7 +312,10 @@ TEST_F(SaveStoreTest, DestructorWritesWhatIsPending) {
             r.id = i;
             store.SaveAsync(KEYS[i % 4], r);
         }
+        store.SaveBytesAsync(
+            "first", "1", [&store](const SaveOutcome&) { store.SaveBytesAsync("follow-up", "2"); });
     }
+    EXPECT_EQ(ReadFile(folder / "follow-up"), "2");
     SaveStore reopened(folder);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(Loaded(reopened, KEYS[k]).id, 16 + k);

@@ -24,7 +24,7 @@ public:
         assert(args.size() <= JniJavaClass::MAX_ARGS &&
                "JniJavaClass: more arguments than one static call takes");
         Append("(");
-        for (const JavaArg& arg : args) {
+        for (const JavaArg& arg : args.first(std::min(args.size(), JniJavaClass::MAX_ARGS))) {
             if (std::holds_alternative<std::optional<std::string>>(arg)) {
                 Append(STRING_CODE);
             } else if (std::holds_alternative<int32_t>(arg)) {
@@ -155,6 +155,11 @@ template <class Call>
 bool JniJavaClass::Invoke(std::string_view method, std::span<const JavaArg> args, ResultKind result,
                           Call&& call) {
     const SignatureText signature(args, result);
+    if (args.size() > MAX_ARGS) {
+        Log::Error(fmt::format("JNI: {}.{} called with {} arguments, more than {}; skipped",
+                               _className, method, args.size(), MAX_ARGS));
+        return false;
+    }
     JNIEnv* env = JniThread::Env(_vm);
     if (env == nullptr) {
         Log::Error(fmt::format("JNI: no Java environment on this thread; {}.{} {} is skipped",
@@ -167,8 +172,8 @@ bool JniJavaClass::Invoke(std::string_view method, std::span<const JavaArg> args
     }
 
     // The thread may have no Java frame to release local references, so each one made here is
-    // deleted again before returning.
-    // Only the first args.size() entries are used; zeroing all of them would dominate a call.
+    // deleted again before returning. Only the first args.size() entries of these arrays are
+    // used, and zeroing all of them would cost more than the rest of the bridge's work.
     std::array<jvalue, MAX_ARGS> values;
     std::array<jstring, MAX_ARGS> strings;
     size_t stringCount = 0;

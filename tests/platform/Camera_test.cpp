@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct BackendCase {
     Names devices;
     bool startFails;
 };
+
+void PrintTo(const BackendCase& c, std::ostream* os) {
+    *os << "'" << c.backend << "'";
+}
 
 class CameraBackendTest : public ::testing::TestWithParam<BackendCase> {};
 
@@ -78,6 +83,10 @@ struct SizeCase {
     int requestedWidth, requestedHeight, requestedFps;
     int width, height, fps;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.requestedWidth << "x" << c.requestedHeight << "@" << c.requestedFps;
+}
 
 class SyntheticCameraSizeTest : public ::testing::TestWithParam<SizeCase> {};
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,10 @@ struct OverlapCase {
     int64_t takenOver;
 };
 
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+    *os << c.mixingChannels << " channels";
+}
+
 class SdlSoundPlayerOverlapTest : public SdlSoundPlayerTest,
                                   public ::testing::WithParamInterface<OverlapCase> {};
 
@@ -195,6 +200,10 @@ struct BadFileCase {
     const char* file;
     bool preload;
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.file << (c.preload ? ", preloaded" : ", played unloaded");
+}
 
 class SdlSoundPlayerBadFileTest : public SdlSoundPlayerTest,
                                   public ::testing::WithParamInterface<BadFileCase> {};

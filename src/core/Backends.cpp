@@ -1,10 +1,13 @@
 #include "core/Backends.h"
 
+#include "platform/CameraDevices.h"
 #include "platform/Engine.h"
 #include "platform/FileNotificationService.h"
 #include "platform/LocalClock.h"
 #include "platform/Localization.h"
 #include "platform/SaveStore.h"
+#include "platform/SoundPlayer.h"
+#include "platform/sdl/SdlSoundPlayer.h"
 
 void RegisterBackends(platform::Engine& engine, BackendOptions options) {
     platform::Services& backends = engine.GetBackends();
@@ -19,4 +22,10 @@ void RegisterBackends(platform::Engine& engine, BackendOptions options) {
         localization.SetCurrentLanguage(options.language);
     backends.Register<platform::NotificationService>(
         std::make_unique<platform::FileNotificationService>(store, clock));
+    if (!options.soundPlayer)
+        options.soundPlayer = platform::OpenSoundPlayer();
+    backends.Register<platform::SoundPlayer>(std::move(options.soundPlayer));
+    auto& cameras =
+        backends.Register<platform::CameraDevices>(platform::CreateCameraDevices(options.camera));
+    engine.AddFrameSystem(cameras);
 }

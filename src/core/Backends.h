@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/LocalClock.h"
+#include "platform/SoundPlayer.h"
+
 namespace platform {
 class Engine;
-class LocalClock;
-}  // namespace platform
+}
 
 // The platform backends a desktop or headless run of the app uses.
 struct BackendOptions {
@@ -16,8 +18,12 @@ struct BackendOptions {
     std::unique_ptr<platform::LocalClock> localClock;
     // The language to start in, by code or name; the default language when empty.
     std::string language;
+    // The sound device; SDL's when none is given (silent when no device opens).
+    std::unique_ptr<platform::SoundPlayer> soundPlayer;
+    // The camera backend by name ("synthetic", ...); no cameras when empty.
+    std::string camera;
 };
 
-// Registers the save store, the local clock, the localization and the file-kept notification
-// schedule with the engine, before the first scene comes alive.
+// Registers the save store, the local clock, the localization, the file-kept notification
+// schedule, the sound player and the cameras with the engine, before the first scene comes alive.
 void RegisterBackends(platform::Engine& engine, BackendOptions options);

@@ -13,7 +13,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 std::string Trim(const std::string& text) {
     const size_t start = text.find_first_not_of(" \t\r");
-    if (start == std::string::npos) return {};
+    if (start == std::string::npos)
+        return {};
     const size_t end = text.find_last_not_of(" \t\r");
     return text.substr(start, end - start + 1);
 }
@@ -31,10 +32,13 @@ struct ScriptRunner::Watch {
 
 ScriptRunner::ScriptRunner(platform::Engine& engine) : _engine(engine), _watch(new Watch) {}
 
-ScriptRunner::~ScriptRunner() { delete _watch; }
+ScriptRunner::~ScriptRunner() {
+    delete _watch;
+}
 
 void ScriptRunner::Frames(long count) {
-    for (long i = 0; i < count; ++i) _engine.Tick(kFrame);
+    for (long i = 0; i < count; ++i)
+        _engine.Tick(kFrame);
 }
 
 int ScriptRunner::Fail(int number, const std::string& line, const std::string& why) {
@@ -48,8 +52,10 @@ int ScriptRunner::Run(std::istream& script) {
     while (!_quit && std::getline(script, line)) {
         ++number;
         const std::string command = Trim(line);
-        if (command.empty() || command.front() == '#') continue;
-        if (!RunLine(command, number)) return 1;
+        if (command.empty() || command.front() == '#')
+            continue;
+        if (!RunLine(command, number))
+            return 1;
     }
     return 0;
 }
@@ -80,7 +86,8 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
         const size_t space = rest.find(' ');
         const std::string method = rest.substr(0, space);
         const std::string argument = space == std::string::npos ? "" : rest.substr(space + 1);
-        if (method.empty()) return Fail(number, line, "callback takes a method name") == 0;
+        if (method.empty())
+            return Fail(number, line, "callback takes a method name") == 0;
         _engine.SendNamedMessage("VornSdkHelper", method, argument);
         Frames(1);
     } else if (verb == "echo") {

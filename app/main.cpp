@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -19,6 +20,9 @@
 namespace {
 
 int RunApp(const AppOptions& options) {
+    // A headless run never reaches for the sound card; SDL's dummy device paces like one.
+    if (options.headless)
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
     platform::EngineSettings settings;
     settings.screenWidth = options.width;
     settings.screenHeight = options.height;
@@ -31,6 +35,7 @@ int RunApp(const AppOptions& options) {
     backends.url = options.url;
     backends.bridge = options.bridge;
     backends.traceBridge = options.traceBridge;
+    backends.camera = options.camera;
     if (!options.now.empty()) {
         auto now = platform::LocalTime::Parse(options.now);
         if (!now) {

@@ -2,6 +2,7 @@
 
 #include "bridge/BridgeSettings.h"
 #include "bridge/VornConstants.h"
+#include "platform/CameraDevices.h"
 #include "platform/DeepLinks.h"
 #include "platform/Engine.h"
 #include "platform/FileNotificationService.h"
@@ -9,7 +10,9 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
+#include "platform/SoundPlayer.h"
 #include "platform/UnavailableJavaClass.h"
+#include "platform/sdl/SdlSoundPlayer.h"
 
 void RegisterBackends(platform::Engine& engine, BackendOptions options) {
     platform::Services& backends = engine.GetBackends();
@@ -42,4 +45,10 @@ void RegisterBackends(platform::Engine& engine, BackendOptions options) {
         }
     }
     backends.Register<BridgeSettings>(std::move(settings));
+    if (!options.soundPlayer)
+        options.soundPlayer = platform::OpenSoundPlayer();
+    backends.Register<platform::SoundPlayer>(std::move(options.soundPlayer));
+    auto& cameras =
+        backends.Register<platform::CameraDevices>(platform::CreateCameraDevices(options.camera));
+    engine.AddFrameSystem(cameras);
 }

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "platform/JavaClass.h"
+#include "platform/LocalClock.h"
+#include "platform/SoundPlayer.h"
 
 namespace platform {
 class Engine;
-class LocalClock;
-}  // namespace platform
+}
 
 // The platform backends a desktop or headless run of the app uses.
 struct BackendOptions {
@@ -18,6 +19,10 @@ struct BackendOptions {
     std::unique_ptr<platform::LocalClock> localClock;
     // The language to start in, by code or name; the default language when empty.
     std::string language;
+    // The sound device; SDL's when none is given (silent when no device opens).
+    std::unique_ptr<platform::SoundPlayer> soundPlayer;
+    // The camera backend by name ("synthetic", ...); no cameras when empty.
+    std::string camera;
     // The link the app was started with; empty for a normal start.
     std::string url;
     // The app-wide bridge: "editor" or "android"; empty chooses by the Java layer present.
@@ -29,6 +34,6 @@ struct BackendOptions {
 };
 
 // Registers the save store, the local clock, the localization, the file-kept notification
-// schedule, the Java layer, the deep links and the bridge settings with the engine, before the
-// first scene comes alive.
+// schedule, the sound player, the cameras, the Java layer, the deep links and the bridge
+// settings with the engine, before the first scene comes alive.
 void RegisterBackends(platform::Engine& engine, BackendOptions options);

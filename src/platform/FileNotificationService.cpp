@@ -19,31 +19,9 @@ NLOHMANN_JSON_SERIALIZE_ENUM(LockScreenVisibility, {{LockScreenVisibility::Priva
                                                     {LockScreenVisibility::Secret, "secret"},
                                                     {LockScreenVisibility::Public, "public"}})
 
-void to_json(nlohmann::json& j, const NotificationChannel& c) {
-    j = {{"id", c.id},
-         {"name", c.name},
-         {"description", c.description},
-         {"importance", c.importance},
-         {"canBypassDnd", c.canBypassDnd},
-         {"canShowBadge", c.canShowBadge},
-         {"enableLights", c.enableLights},
-         {"enableVibration", c.enableVibration},
-         {"vibrationPattern", c.vibrationPattern},
-         {"lockScreenVisibility", c.lockScreenVisibility}};
-}
-
-void from_json(const nlohmann::json& j, NotificationChannel& c) {
-    j.at("id").get_to(c.id);
-    j.at("name").get_to(c.name);
-    j.at("description").get_to(c.description);
-    j.at("importance").get_to(c.importance);
-    j.at("canBypassDnd").get_to(c.canBypassDnd);
-    j.at("canShowBadge").get_to(c.canShowBadge);
-    j.at("enableLights").get_to(c.enableLights);
-    j.at("enableVibration").get_to(c.enableVibration);
-    j.at("vibrationPattern").get_to(c.vibrationPattern);
-    j.at("lockScreenVisibility").get_to(c.lockScreenVisibility);
-}
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NotificationChannel, id, name, description, importance,
+                                   canBypassDnd, canShowBadge, enableLights, enableVibration,
+                                   vibrationPattern, lockScreenVisibility)
 
 void to_json(nlohmann::json& j, const ScheduledNotification& s) {
     const Notification& n = s.notification;

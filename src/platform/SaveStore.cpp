@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <system_error>
@@ -171,8 +172,10 @@ void SaveStore::Enqueue(std::string_view key, std::string bytes, std::string ref
     bool wake = false;
     {
         std::lock_guard lock(_mutex);
-        assert(!_stopping && "SaveStore: save handed over while the store is being destroyed");
-        ++_handedOver;
+        // A completion may still save while the writer drains the queue at destruction.
+        assert((!_stopping || std::this_thread::get_id() == _writer.get_id()) &&
+               "SaveStore: save handed over while the store is being destroyed");
+        const uint64_t ticket = ++_lastTicket;
         // Only the newest queued save of a key may absorb this one; an older one would let
         // this save overtake a refused save queued in between.
         auto same = _queue.end();
@@ -181,11 +184,10 @@ void SaveStore::Enqueue(std::string_view key, std::string bytes, std::string ref
                 same = it;
         if (same != _queue.end() && same->refusal.empty() && refusal.empty()) {
             same->bytes = std::move(bytes);
-            same->saves += 1;
             if (onDone)
                 same->completions.push_back(std::move(onDone));
         } else {
-            Pending pending{std::string(key), std::move(bytes), std::move(refusal), {}, 1};
+            Pending pending{std::string(key), std::move(bytes), std::move(refusal), {}, ticket};
             if (onDone)
                 pending.completions.push_back(std::move(onDone));
             _queue.push_back(std::move(pending));
@@ -213,8 +215,18 @@ void SaveStore::Flush() {
     assert(std::this_thread::get_id() != _writer.get_id() &&
            "SaveStore: Flush from a completion would wait for itself");
     std::unique_lock lock(_mutex);
-    const uint64_t target = _handedOver;
-    _idle.wait(lock, [&] { return _finished >= target; });
+    // Writes may finish out of the order their saves were handed over in, since a newer save
+    // joins an older queued write of its key; so Flush waits for the oldest unfinished save
+    // rather than counting finished ones.
+    const uint64_t target = _lastTicket;
+    _idle.wait(lock, [&] { return OldestUnfinishedTicket() > target; });
+}
+
+uint64_t SaveStore::OldestUnfinishedTicket() const {
+    uint64_t oldest = _writingTicket != 0 ? _writingTicket : UINT64_MAX;
+    for (const Pending& pending : _queue)
+        oldest = std::min(oldest, pending.firstTicket);
+    return oldest;
 }
 
 void SaveStore::WriterLoop() {
@@ -225,6 +237,7 @@ void SaveStore::WriterLoop() {
             return;
         Pending pending = std::move(_queue.front());
         _queue.pop_front();
+        _writingTicket = pending.firstTicket;
         lock.unlock();
 
         const SaveOutcome outcome =
@@ -242,7 +255,7 @@ void SaveStore::WriterLoop() {
         }
 
         lock.lock();
-        _finished += pending.saves;
+        _writingTicket = 0;
         _idle.notify_all();
     }
 }

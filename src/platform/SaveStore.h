@@ -70,11 +70,14 @@ private:
         std::string bytes;
         std::string refusal;  // set when the save failed before reaching the writer
         std::vector<Completion> completions;
-        uint64_t saves = 0;  // how many SaveAsync calls this write carries
+        // Every save is numbered when handed over; a write carries its first save's number and
+        // later ones that replaced it.
+        uint64_t firstTicket = 0;
     };
 
     std::filesystem::path PathOf(std::string_view key) const;
     void Enqueue(std::string_view key, std::string bytes, std::string refusal, Completion onDone);
+    uint64_t OldestUnfinishedTicket() const;
     void WriterLoop();
     SaveOutcome WriteDurably(const Pending& pending) const;
 
@@ -83,8 +86,8 @@ private:
     std::condition_variable _wake;
     std::condition_variable _idle;
     std::deque<Pending> _queue;
-    uint64_t _handedOver = 0;
-    uint64_t _finished = 0;
+    uint64_t _lastTicket = 0;
+    uint64_t _writingTicket = 0;  // the write in progress, or 0
     bool _stopping = false;
     std::thread _writer;
 };

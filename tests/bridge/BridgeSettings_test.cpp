@@ -14,6 +14,7 @@
 #include "core/FirstScene.h"
 #include "core/GameSingleton.h"
 #include "platform/LocalClock.h"
+#include "platform/NullSoundPlayer.h"
 #include "platform/SaveStore.h"
 #include "platform/UnavailableJavaClass.h"
 #include "support/TempDir.h"
@@ -39,6 +40,7 @@ protected:
         options.dataDir = dataDir.Path();
         options.localClock = std::make_unique<platform::FixedLocalClock>(
             platform::LocalTime::Parse("2026-12-23T20:00:00").Value());
+        options.soundPlayer = std::make_unique<platform::NullSoundPlayer>();
         RegisterBackends(*engine, std::move(options));
         return CreateFirstScene(*engine);
     }

@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/IMessageHub.h"
 #include "platform/LocalClock.h"
+#include "platform/NullSoundPlayer.h"
 #include "platform/SaveStore.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -32,6 +33,8 @@ protected:
         backends.dataDir = dataDir.Path();
         backends.localClock = std::make_unique<platform::FixedLocalClock>(
             platform::LocalTime::Parse("2026-12-23T20:00:00").Value());
+        backends.soundPlayer = std::make_unique<platform::NullSoundPlayer>();
+        backends.camera = camera;
         RegisterBackends(*engine, std::move(backends));
     }
 
@@ -64,6 +67,8 @@ protected:
         return engine->GetServices().Resolve<T>();
     }
 
+    // The camera backend the next engine gets.
+    std::string camera = "synthetic";
     LogCapture log;
     TempDir dataDir;
     std::unique_ptr<platform::Engine> engine;

@@ -24,7 +24,7 @@ public:
         assert(args.size() <= JniJavaClass::MAX_ARGS &&
                "JniJavaClass: more arguments than one static call takes");
         Append("(");
-        for (const JavaArg& arg : args) {
+        for (const JavaArg& arg : args.first(std::min(args.size(), JniJavaClass::MAX_ARGS))) {
             if (std::holds_alternative<std::optional<std::string>>(arg)) {
                 Append(STRING_CODE);
             } else if (std::holds_alternative<int32_t>(arg)) {
@@ -57,7 +57,8 @@ private:
         _size += part.size();
     }
 
-    std::array<char, 4 + (JniJavaClass::MAX_ARGS + 1) * STRING_CODE.size()> _text{};
+    // Left uninitialised on purpose: zeroing it costs more than the rest of a call's own work.
+    std::array<char, 4 + (JniJavaClass::MAX_ARGS + 1) * STRING_CODE.size()> _text;
     size_t _size = 0;
 };
 
@@ -154,15 +155,16 @@ template <class Call>
 bool JniJavaClass::Invoke(std::string_view method, std::span<const JavaArg> args, ResultKind result,
                           Call&& call) {
     const SignatureText signature(args, result);
+    if (args.size() > MAX_ARGS) {
+        Log::Error(fmt::format("JNI: {}.{} called with {} arguments, more than {}; skipped",
+                               _className, method, args.size(), MAX_ARGS));
+        return false;
+    }
     JNIEnv* env = JniThread::Env(_vm);
     if (env == nullptr) {
         Log::Error(fmt::format("JNI: no Java environment on this thread; {}.{} {} is skipped",
                                _className, method, signature.View()));
         return false;
-    }
-    if (env->ExceptionCheck()) {
-        Log::Error(fmt::format("JNI: a Java exception was left pending before {}.{} {}: {}",
-                               _className, method, signature.View(), TakeException(env)));
     }
     const jmethodID id = Find(env, method, signature.View());
     if (id == nullptr) {
@@ -170,9 +172,10 @@ bool JniJavaClass::Invoke(std::string_view method, std::span<const JavaArg> args
     }
 
     // The thread may have no Java frame to release local references, so each one made here is
-    // deleted again before returning.
-    std::array<jvalue, MAX_ARGS> values{};
-    std::array<jstring, MAX_ARGS> strings{};
+    // deleted again before returning. Only the first args.size() entries of these arrays are
+    // used, and zeroing all of them would cost more than the rest of the bridge's work.
+    std::array<jvalue, MAX_ARGS> values;
+    std::array<jstring, MAX_ARGS> strings;
     size_t stringCount = 0;
     bool argumentsMade = true;
     thread_local std::u16string utf16;

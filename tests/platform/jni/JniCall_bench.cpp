@@ -7,6 +7,7 @@
 
 #include "platform/jni/JavaVm.h"
 #include "platform/jni/JniJavaClass.h"
+#include "platform/jni/JniThread.h"
 
 namespace platform {
 namespace {
@@ -18,7 +19,7 @@ JniJavaClass& Bridge() {
             std::fprintf(stderr, "cannot start the JVM: %s\n", started.Error().c_str());
             std::abort();
         }
-        return new JniJavaClass(started.Value(), "com.vorn.lib.AndroidBridge");
+        return new JniJavaClass(started.Value(), "com.vorn.lib.BenchTarget");
     }();
     return *bridge;
 }
@@ -26,24 +27,32 @@ JniJavaClass& Bridge() {
 void BM_JniBoolQuery(benchmark::State& state) {
     JniJavaClass& bridge = Bridge();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(bridge.CallStaticBool("IsOnline", {}));
+        benchmark::DoNotOptimize(bridge.CallStaticBool("Query", {}));
     }
 }
 BENCHMARK(BM_JniBoolQuery);
 
-// The stand-in records each call; its list is emptied now and then so memory stays flat.
+// The same query over bare JNI, with the method id looked up beforehand and the exception check
+// every call needs: the floor under the bridge.
+void BM_RawJniBoolQuery(benchmark::State& state) {
+    Bridge();
+    JNIEnv* env = JniThread::Env(JavaVm::Get());
+    jclass type = env->FindClass("com/vorn/lib/BenchTarget");
+    const jmethodID query = env->GetStaticMethodID(type, "Query", "()Z");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(env->CallStaticBooleanMethod(type, query));
+        benchmark::DoNotOptimize(env->ExceptionCheck());
+    }
+    env->DeleteLocalRef(type);
+}
+BENCHMARK(BM_RawJniBoolQuery);
+
 void BM_JniVoidTwoStrings(benchmark::State& state) {
     JniJavaClass& bridge = Bridge();
     const std::vector<JavaArg> args{std::optional<std::string>("open_view"),
                                     std::optional<std::string>(R"({"name":"GunView"})")};
-    int64_t count = 0;
     for (auto _ : state) {
-        bridge.CallStatic("LogEvent", args);
-        if (++count % 4096 == 0) {
-            state.PauseTiming();
-            bridge.CallStatic("Reset", {});
-            state.ResumeTiming();
-        }
+        bridge.CallStatic("TwoStrings", args);
     }
 }
 BENCHMARK(BM_JniVoidTwoStrings);

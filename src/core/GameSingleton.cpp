@@ -4,6 +4,7 @@
 
 #include "core/GameConstants.h"
 #include "data/GameDataController.h"
+#include "notifications/AndroidNotificationHelper.h"
 #include "platform/Log.h"
 #include "platform/MessageHub.h"
 #include "platform/SaveStore.h"
@@ -32,8 +33,13 @@ void GameSingleton::InitServices() {
     EngineLog::Write("Hahahha InitServices 11111111");
     platform::Engine& engine = GetEngine();
     platform::Services& services = engine.GetServices();
+    platform::Services& backends = engine.GetBackends();
+    auto& store = backends.Resolve<platform::SaveStore>();
     services.Register<platform::IMessageHub>(std::make_unique<platform::MessageHub>());
-    services.Register<GameDataController>(std::make_unique<GameDataController>(
-        services, engine.GetResources(), engine.GetBackends().Resolve<platform::SaveStore>()));
+    services.Register<GameDataController>(
+        std::make_unique<GameDataController>(services, engine.GetResources(), store));
+    services.Register<AndroidNotificationHelper>(std::make_unique<AndroidNotificationHelper>(
+        store, backends.Resolve<platform::NotificationService>(),
+        backends.Resolve<platform::Localization>(), backends.Resolve<platform::LocalClock>()));
     EngineLog::Write("Hahahha InitServices");
 }

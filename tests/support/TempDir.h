@@ -1,32 +1,33 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
+#include <string_view>
 
-// A fresh folder under the system's temporary folder, removed again with the object.
+// A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
 public:
     TempDir() {
-        std::random_device rd;
-        _path = std::filesystem::temp_directory_path() /
-                ("gunsim-test-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(_path);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "gunsim-test-XXXXXX").string();
+        _path = mkdtemp(pattern.data());
     }
     ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& Path() const { return _path; }
 
-    void Write(const std::string& relative, const std::string& text) const {
+    // Writes a file below the folder, making the folders on its way.
+    void Write(std::string_view relative, std::string_view bytes) const {
         const auto file = _path / relative;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
     }
 
 private:

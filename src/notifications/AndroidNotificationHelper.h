@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "notifications/NotificationLocalData.h"
+#include "platform/LocalClock.h"
+#include "platform/Localization.h"
+#include "platform/NotificationService.h"
+#include "platform/SaveStore.h"
+
+// Invites the user back with local notifications: the first launch schedules the evenings of
+// days 1, 3, 5 and 7 and the daily evenings of days 8 to 39; later launches only record the
+// launch. All of it happens in the constructor.
+class AndroidNotificationHelper {
+public:
+    // A scheduled notification closer than this to its fire time is cancelled.
+    static constexpr int64_t CANCEL_THRESHOLD_TICKS = 4 * platform::LocalTime::TICKS_PER_HOUR;
+
+    AndroidNotificationHelper(platform::SaveStore& saveStore,
+                              platform::NotificationService& notificationService,
+                              platform::Localization& localization,
+                              const platform::LocalClock& clock);
+    AndroidNotificationHelper(const AndroidNotificationHelper&) = delete;
+    AndroidNotificationHelper& operator=(const AndroidNotificationHelper&) = delete;
+
+private:
+    void LoadLocalData();
+    void CheckAndScheduleNotification();
+    void ScheduleNextNotificationForDay(int32_t day, int32_t textIndex);
+    void RefreshDailyNotification();
+    platform::NotificationChannel GetOrCreateChannel(const std::string& channelId);
+    std::pair<std::string, std::string> PickNotificationTitle(int32_t index);
+    platform::LocalTime GetNotificationTimeFromFirstTimePlay(int32_t day) const;
+    void DisableNotificationIfToClose(const NotificationData& notification);
+    void SaveData();
+
+    platform::Notification MakeNotification(const std::pair<std::string, std::string>& texts,
+                                            platform::LocalTime fireTime) const;
+    void LogScheduled(const platform::Notification& notification) const;
+    int32_t DaysSinceFirstPlay() const;
+    void Write(std::string_view text) const;
+
+    NotificationLocalData _notificationLocalData;
+    const std::string DebugTag = "AndroidNotificationHelper";
+    const std::string LocalFilePath = "notification.dat";
+
+    platform::SaveStore& _saveStore;
+    platform::NotificationService& _notificationService;
+    platform::Localization& _localization;
+    const platform::LocalClock& _clock;
+};

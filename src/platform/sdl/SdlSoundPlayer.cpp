@@ -1,0 +1,146 @@
+#include "platform/sdl/SdlSoundPlayer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cassert>
+
+#include "platform/Log.h"
+#include "platform/NullSoundPlayer.h"
+
+namespace platform {
+
+namespace {
+
+bool gDeviceOpen = false;
+
+std::string MixerError() {
+    const char* error = Mix_GetError();
+    return error && *error ? error : "no reason given";
+}
+
+}  // namespace
+
+Result<std::unique_ptr<SdlSoundPlayer>> SdlSoundPlayer::Open(const SdlAudioSettings& settings) {
+    using R = Result<std::unique_ptr<SdlSoundPlayer>>;
+    assert(!gDeviceOpen && "SdlSoundPlayer::Open while another SdlSoundPlayer is open");
+    assert(settings.frequency > 0 && settings.bufferFrames > 0 && settings.mixingChannels > 0 &&
+           "SdlSoundPlayer::Open with a non-positive setting");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return R::Fail(std::string("SDL audio did not start: ") + SDL_GetError());
+    const int decoders = Mix_Init(MIX_INIT_OGG);
+    if ((decoders & MIX_INIT_OGG) == 0)
+        Log::Warning("SoundPlayer: no OGG decoder (" + MixerError() + "); only WAV clips play");
+    if (Mix_OpenAudioDevice(settings.frequency, MIX_DEFAULT_FORMAT, 2, settings.bufferFrames,
+                            nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE |
+                                SDL_AUDIO_ALLOW_SAMPLES_CHANGE) != 0) {
+        const std::string error = MixerError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return R::Fail("no audio device opened: " + error);
+    }
+    int frequency = 0;
+    Uint16 format = 0;
+    int outputChannels = 0;
+    Mix_QuerySpec(&frequency, &format, &outputChannels);
+    const int mixingChannels = Mix_AllocateChannels(settings.mixingChannels);
+    const int bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * outputChannels;
+    gDeviceOpen = true;
+    std::unique_ptr<SdlSoundPlayer> player(
+        new SdlSoundPlayer(frequency, outputChannels, bytesPerFrame, mixingChannels));
+    Mix_SetPostMix(&SdlSoundPlayer::OnPostMix, player.get());
+    EngineLog::Write("SoundPlayer: audio open on '" + std::string(SDL_GetCurrentAudioDriver()) +
+                     "' at " + std::to_string(frequency) + " Hz, " +
+                     std::to_string(outputChannels) + " output channels, " +
+                     std::to_string(mixingChannels) + " mixing channels, asked for " +
+                     std::to_string(settings.bufferFrames) + " frames a buffer");
+    return R::Ok(std::move(player));
+}
+
+SdlSoundPlayer::SdlSoundPlayer(int frequency, int outputChannels, int bytesPerFrame,
+                               int mixingChannels)
+    : _frequency(frequency),
+      _outputChannels(outputChannels),
+      _bytesPerFrame(bytesPerFrame),
+      _mixingChannels(mixingChannels) {}
+
+SdlSoundPlayer::~SdlSoundPlayer() {
+    Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
+    for (const auto& [key, chunk] : _chunks) {
+        if (chunk)
+            Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gDeviceOpen = false;
+}
+
+void SdlSoundPlayer::Preload(const AudioClip& clip) {
+    if (!_chunks.contains(KeyOf(clip)))
+        Load(clip);
+}
+
+bool SdlSoundPlayer::IsLoaded(const AudioClip& clip) const {
+    const auto it = _chunks.find(KeyOf(clip));
+    return it != _chunks.end() && it->second;
+}
+
+Mix_Chunk* SdlSoundPlayer::Load(const AudioClip& clip) {
+    Mix_Chunk* const chunk = Mix_LoadWAV(clip.file.c_str());
+    if (!chunk)
+        Log::Error("SoundPlayer: cannot load " + Describe(clip) + ": " + MixerError() +
+                   "; it stays silent");
+    _chunks.emplace(KeyOf(clip), chunk);
+    return chunk;
+}
+
+void SdlSoundPlayer::Play(const AudioClip& clip) {
+    const auto it = _chunks.find(KeyOf(clip));
+    Mix_Chunk* chunk = nullptr;
+    if (it != _chunks.end()) {
+        chunk = it->second;
+    } else {
+        WarnLoadedLate(clip);
+        chunk = Load(clip);
+    }
+    if (!chunk)
+        return;
+    if (Mix_PlayChannel(-1, chunk, 0) >= 0)
+        return;
+    // Every channel is busy: the newest shot matters more than the tail of the oldest one.
+    const int oldest = Mix_GroupOldest(-1);
+    if (oldest >= 0 && Mix_PlayChannel(oldest, chunk, 0) >= 0)
+        ++_takenOver;
+}
+
+void SdlSoundPlayer::StopAll() {
+    Mix_HaltChannel(-1);
+}
+
+void SdlSoundPlayer::SetMute(bool muted) {
+    _muted = muted;
+    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+}
+
+int SdlSoundPlayer::PlayingCount() const {
+    return Mix_Playing(-1);
+}
+
+void SdlSoundPlayer::OnPostMix(void* self, uint8_t* /*stream*/, int length) {
+    auto* const player = static_cast<SdlSoundPlayer*>(self);
+    if (player->_bytesPerFrame > 0)
+        player->_bufferFrames.store(length / player->_bytesPerFrame, std::memory_order_relaxed);
+}
+
+std::unique_ptr<SoundPlayer> OpenSoundPlayer(const SdlAudioSettings& settings) {
+    auto opened = SdlSoundPlayer::Open(settings);
+    if (opened)
+        return std::move(opened.Value());
+    Log::Error("SoundPlayer: " + opened.Error() + "; the app goes on without sound");
+    return std::make_unique<NullSoundPlayer>();
+}
+
+}  // namespace platform

@@ -1,0 +1,237 @@
+#include "data/GameDataController.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/GameEvents.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class GameDataControllerTest : public AppFixture {
+protected:
+    GameDataController& Launch() {
+        Start();
+        return Service<GameDataController>();
+    }
+    // A fresh process over the same data folder.
+    GameDataController& Relaunch() {
+        Stop();
+        log.Clear();
+        return Launch();
+    }
+    SaveGameData Stored() {
+        Store().Flush();
+        auto record = Store().Load<SaveGameData>("savegame.data");
+        EXPECT_TRUE(record) << record.Error();
+        return record ? record.Value() : SaveGameData{};
+    }
+};
+
+TEST_F(GameDataControllerTest, FirstLaunchStartsFromDefaultsAndCountsTheLaunch) {
+    GameDataController& data = Launch();
+    EXPECT_EQ(data.GetOpenCount(), 1);
+    EXPECT_TRUE(data.IsSoundOn());
+    EXPECT_TRUE(data.IsVibrateOn());
+    EXPECT_TRUE(data.IsFlashOn());
+    EXPECT_FALSE(data.IsPlayTut());
+    EXPECT_FALSE(data.IsPlayTut1());
+    EXPECT_FALSE(data.IsShowRatingPopup());
+    EXPECT_FALSE(data.IsGunUsed(12));
+    EXPECT_TRUE(log.Contains("LoadLocalData -1"));
+    EXPECT_FALSE(log.Contains("LoadLocalData 0"));
+    EXPECT_EQ(Stored().openCount, 1);
+}
+
+TEST_F(GameDataControllerTest, SecondLaunchReadsTheRecordAndCountsAgain) {
+    Launch().OnVibrateChange(false);
+    GameDataController& data = Relaunch();
+    EXPECT_EQ(data.GetOpenCount(), 2);
+    EXPECT_FALSE(data.IsVibrateOn());
+    EXPECT_TRUE(log.Contains("LoadLocalData 0"));
+    EXPECT_TRUE(log.Contains("LoadLocalData 3"));
+    EXPECT_FALSE(log.Contains("LoadLocalData -1"));
+}
+
+TEST_F(GameDataControllerTest, EveryChangeIsSavedAtOnce) {
+    GameDataController& data = Launch();
+    data.OnSoundChange(false);
+    data.OnFlashChange(false);
+    data.IsPlayTut(true);
+    data.IsPlayTut1(true);
+    data.OnShowRatePopup();
+    data.ShowRewardCount(3);
+    data.OnUnlockNewGun(12);
+    const SaveGameData stored = Stored();
+    EXPECT_FALSE(stored.isSoundOn);
+    EXPECT_FALSE(stored.isFlashOn);
+    EXPECT_TRUE(stored.isPlayTut);
+    EXPECT_TRUE(stored.isPlayTut1);
+    EXPECT_TRUE(stored.isShowRatePopup);
+    EXPECT_EQ(stored.showVideoRewardCount, 3);
+    EXPECT_EQ(stored.gunIdUnlocked, std::vector<int32_t>{12});
+    EXPECT_TRUE(log.Contains("SaveData1 done"));
+}
+
+TEST_F(GameDataControllerTest, DamagedRecordsAreSetAsideAndReplacedByDefaults) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const std::string millionIds = [] {
+        std::string ids = R"({"gunIdUnlocked": [)";
+        for (int i = 0; i < 1000000; ++i) ids += i ? ",1" : "1";
+        return ids + "]}";
+    }();
+    const Case cases[] = {
+        {"truncated", R"({"gunIdUnlocked": [1, 2], "isSoundOn": fal)"},
+        {"not JSON", "\x89PNG garbage"},
+        {"empty", ""},
+        {"wrong type", R"({"isSoundOn": "yes"})"},
+        {"negative open count", R"({"openCount": -5})"},
+        {"reward counter off its cycle", R"({"showVideoRewardCount": 9})"},
+        {"a list, not a record", R"([1, 2, 3])"},
+        {"bad used-gun key", R"({"gunUsed": {"twelve": true}})"},
+        {"a million unlocks", millionIds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stop();
+        log.Clear();
+        dataDir.Write("savegame.data", c.text);
+        GameDataController& controller = Launch();
+        EXPECT_TRUE(log.Contains("LoadLocalData 1"));
+        EXPECT_EQ(controller.GetOpenCount(), 1);
+        EXPECT_TRUE(controller.IsSoundOn());
+        EXPECT_EQ(ReadFile(dataDir.Path() / "savegame.data.corrupt"), c.text)
+            << "the damaged record is kept for inspection";
+        EXPECT_EQ(Stored().openCount, 1);
+    }
+}
+
+TEST_F(GameDataControllerTest, UnknownFieldsAreIgnoredAndMissingOnesTakeDefaults) {
+    dataDir.Write("savegame.data", R"({"openCount": 4, "isFlashOn": false, "colour": "red"})");
+    GameDataController& controller = Launch();
+    EXPECT_EQ(controller.GetOpenCount(), 5);
+    EXPECT_FALSE(controller.IsFlashOn());
+    EXPECT_TRUE(controller.IsVibrateOn());
+    EXPECT_FALSE(log.Contains("LoadLocalData 1"));
+}
+
+TEST_F(GameDataControllerTest, UsingAGunMarksItUsedForGoodAndAttachesTheMap) {
+    dataDir.Write("savegame.data", R"({"openCount": 1})");
+    GameDataController& controller = Launch();
+    EXPECT_FALSE(log.Contains("LoadLocalData 2")) << "the stored record has no used-gun map";
+    UseGunEvent use(this);
+    use.gunId = 12;
+    Service<platform::IMessageHub>().PublishAsync(use);
+    Service<platform::IMessageHub>().Flush();
+    EXPECT_TRUE(controller.IsGunUsed(12));
+    EXPECT_FALSE(controller.IsGunUsed(13));
+    const SaveGameData stored = Stored();
+    ASSERT_TRUE(stored.gunUsed);
+    EXPECT_EQ(*stored.gunUsed, (std::map<int32_t, bool>{{12, true}}));
+    GameDataController& again = Relaunch();
+    EXPECT_TRUE(again.IsGunUsed(12));
+    EXPECT_TRUE(log.Contains("LoadLocalData 2"));
+}
+
+TEST_F(GameDataControllerTest, UnlockingAppendsEvenWhenAlreadyUnlockedAndAnnouncesIt) {
+    GameDataController& controller = Launch();
+    std::vector<int32_t> announced;
+    auto token = Service<platform::IMessageHub>().Subscribe<UnlockGunEvent>(
+        [&](const UnlockGunEvent& e) { announced.push_back(e.gunId); });
+    controller.OnUnlockNewGun(3);
+    controller.OnUnlockNewGun(3);
+    EXPECT_TRUE(controller.IsGunUnlocked(3));
+    EXPECT_EQ(announced, (std::vector<int32_t>{3, 3}));
+    EXPECT_EQ(Stored().gunIdUnlocked, (std::vector<int32_t>{3, 3}));
+    token.Dispose();
+}
+
+class GunCatalogueTest : public GameDataControllerTest {
+protected:
+    GameDataController& LaunchWith(const std::string& database) {
+        assets.Write("Database/GunDatabase.json", database);
+        MakeEngine(assets.Path());
+        return Launch();
+    }
+    TempDir assets;
+};
+
+TEST_F(GunCatalogueTest, ListsFollowTheTypesAndOnlyFreeGunsStartUnlocked) {
+    GameDataController& controller = LaunchWith(R"({"data": [
+        {"id": 12, "type": "SPECIAL", "name": "A", "unlock": true, "enegy": 10, "fireRate": 2},
+        {"id": 3, "type": "STUN", "name": "B", "unlock": false, "enegy": 5, "fireRate": 4},
+        {"id": 14, "type": 0, "name": "C", "unlock": false, "enegy": 6, "fireRate": 2},
+        {"id": 7, "type": 5, "name": "D", "unlock": true, "enegy": 1, "fireRate": 1}]})");
+    const auto& special = controller.GetGunByType(GunType::SPECIAL);
+    ASSERT_EQ(special.size(), 2u);
+    EXPECT_EQ(special[0]->id, 12);
+    EXPECT_EQ(special[1]->id, 14);
+    ASSERT_EQ(controller.GetGunByType(GunType::STUN).size(), 1u);
+    EXPECT_EQ(&controller.GetGunByType(GunType::ADS), &special) << "the catalogue's own list";
+    EXPECT_TRUE(controller.IsGunUnlocked(12));
+    EXPECT_FALSE(controller.IsGunUnlocked(3));
+    EXPECT_FALSE(controller.IsGunUnlocked(14));
+    EXPECT_TRUE(controller.IsGunUnlocked(7)) << "an unknown type is in no list but keeps its unlock";
+    ASSERT_NE(controller.FindGun(7), nullptr);
+    EXPECT_EQ(controller.FindGun(3)->TemplatePath(), "Guns/STUN/Gun 3");
+    EXPECT_EQ(controller.FindGun(12)->TemplatePath(), "Guns/SPECIAL/Gun 12");
+}
+
+TEST_F(GunCatalogueTest, AnEmptyDatabaseGivesEmptyListsAndNoUnlockedGuns) {
+    GameDataController& controller = LaunchWith(R"({"data": []})");
+    EXPECT_TRUE(controller.GetGunByType(GunType::SPECIAL).empty());
+    EXPECT_TRUE(controller.GetGunByType(GunType::STUN).empty());
+    EXPECT_FALSE(controller.IsGunUnlocked(0));
+}
+
+TEST_F(GunCatalogueTest, ABrokenDatabaseIsReportedAndTheAppGoesOnWithoutGuns) {
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"data": [{"id": 1, "type": "STUN", "enegy": 5, "fireRate": 2},
+                      {"id": 1, "type": "SPECIAL", "enegy": 5, "fireRate": 2}]})",
+         "the id is used twice"},
+        {R"({"data": [{"id": 1, "type": "STUN", "enegy": 0, "fireRate": 2}]})",
+         "enegy must be at least 1"},
+        {R"({"data": [{"id": 1, "type": "STUN", "enegy": 3, "fireRate": 0}]})",
+         "fireRate must be above 0"},
+        {R"({"data": [{"id": 1, "type": "LASER", "enegy": 3, "fireRate": 1}]})", "unknown type"},
+        {R"({"guns": []})", "'data' must be a list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Stop();
+        log.Clear();
+        GameDataController& controller = LaunchWith(c.json);
+        EXPECT_TRUE(log.Contains(c.reason));
+        EXPECT_TRUE(controller.GetGunByType(GunType::STUN).empty());
+    }
+}
+
+TEST(GunDatabaseTest, TheShippedDatabaseIsThePlaceholderCatalogue) {
+    platform::Resources resources(GUNSIM_ASSETS_DIR);
+    auto shipped = GunDatabase::LoadAsset(resources, "Database/GunDatabase");
+    ASSERT_TRUE(shipped) << shipped.Error();
+    GunDatabase placeholder;
+    placeholder.CreateDb();
+    ASSERT_EQ(shipped.Value()->data.size(), 20u);
+    EXPECT_EQ(shipped.Value()->ToJson(), placeholder.ToJson());
+    EXPECT_EQ(placeholder.data.front().name, "Stun Gun 0");
+    EXPECT_EQ(placeholder.data.back().name, "Special Gun 19");
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/jni/JavaVm.h"
+#include "platform/jni/JniJavaClass.h"
+#include "platform/jni/JniThread.h"
+
+namespace platform {
+namespace {
+
+JniJavaClass& Bridge() {
+    static JniJavaClass* const bridge = [] {
+        auto started = JavaVm::StartDesktop(GUNSIM_JNI_TEST_JAR);
+        if (!started) {
+            std::fprintf(stderr, "cannot start the JVM: %s\n", started.Error().c_str());
+            std::abort();
+        }
+        return new JniJavaClass(started.Value(), "com.vorn.lib.BenchTarget");
+    }();
+    return *bridge;
+}
+
+void BM_JniBoolQuery(benchmark::State& state) {
+    JniJavaClass& bridge = Bridge();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bridge.CallStaticBool("Query", {}));
+    }
+}
+BENCHMARK(BM_JniBoolQuery);
+
+// The same query over bare JNI, with the method id looked up beforehand and the exception check
+// every call needs: the floor under the bridge.
+void BM_RawJniBoolQuery(benchmark::State& state) {
+    Bridge();
+    JNIEnv* env = JniThread::Env(JavaVm::Get());
+    jclass type = env->FindClass("com/vorn/lib/BenchTarget");
+    const jmethodID query = env->GetStaticMethodID(type, "Query", "()Z");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(env->CallStaticBooleanMethod(type, query));
+        benchmark::DoNotOptimize(env->ExceptionCheck());
+    }
+    env->DeleteLocalRef(type);
+}
+BENCHMARK(BM_RawJniBoolQuery);
+
+void BM_JniVoidTwoStrings(benchmark::State& state) {
+    JniJavaClass& bridge = Bridge();
+    const std::vector<JavaArg> args{std::optional<std::string>("open_view"),
+                                    std::optional<std::string>(R"({"name":"GunView"})")};
+    for (auto _ : state) {
+        bridge.CallStatic("TwoStrings", args);
+    }
+}
+BENCHMARK(BM_JniVoidTwoStrings);
+
+}  // namespace
+}  // namespace platform

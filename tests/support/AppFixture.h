@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/Backends.h"
+#include "core/FirstScene.h"
+#include "core/GameSingleton.h"
+#include "platform/Engine.h"
+#include "platform/IMessageHub.h"
+#include "platform/LocalClock.h"
+#include "platform/SaveStore.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+// A whole app on virtual time: an engine over the shipped assets (or a test's own), a save
+// store in a fresh folder, and the first scene once Start is called.
+class AppFixture : public ::testing::Test {
+protected:
+    // Builds the engine; tests that need their own assets or screen call it with them first.
+    void MakeEngine(std::filesystem::path assets = GUNSIM_ASSETS_DIR, int width = 1080,
+                    int height = 1920) {
+        engine.reset();
+        platform::EngineSettings settings;
+        settings.assetsRoot = std::move(assets);
+        settings.screenWidth = width;
+        settings.screenHeight = height;
+        engine = std::make_unique<platform::Engine>(settings);
+        BackendOptions backends;
+        backends.dataDir = dataDir.Path();
+        backends.localClock = std::make_unique<platform::FixedLocalClock>(
+            platform::LocalTime::Parse("2026-12-23T20:00:00").Value());
+        RegisterBackends(*engine, std::move(backends));
+    }
+
+    GameSingleton& Start() {
+        if (!engine)
+            MakeEngine();
+        return CreateFirstScene(*engine);
+    }
+
+    // Ends the app as the process would, with every save on disk.
+    void Stop() {
+        if (!engine)
+            return;
+        if (auto* hub = engine->GetServices().TryResolve<platform::IMessageHub>())
+            hub->Flush();
+        Store().Flush();
+        engine.reset();
+    }
+
+    void TearDown() override { Stop(); }
+
+    void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i)
+            engine->Tick(1.0 / 60);
+    }
+
+    platform::SaveStore& Store() { return engine->GetBackends().Resolve<platform::SaveStore>(); }
+    template <class T>
+    T& Service() {
+        return engine->GetServices().Resolve<T>();
+    }
+
+    LogCapture log;
+    TempDir dataDir;
+    std::unique_ptr<platform::Engine> engine;
+};

@@ -6,13 +6,15 @@
 
 namespace platform {
 
-SceneRenderer::SceneRenderer(Engine& engine, Renderer& renderer)
-    : _engine(engine), _renderer(renderer) {
-    _engine.AddFrameSystem(*this);
+SceneRenderer::SceneRenderer(Engine& engine, Renderer& renderer, FrameDrawing drawing)
+    : _engine(engine), _renderer(renderer), _drawing(drawing) {
+    if (_drawing == FrameDrawing::EveryFrame)
+        _engine.AddFrameSystem(*this);
 }
 
 SceneRenderer::~SceneRenderer() {
-    _engine.RemoveFrameSystem(*this);
+    if (_drawing == FrameDrawing::EveryFrame)
+        _engine.RemoveFrameSystem(*this);
 }
 
 void SceneRenderer::Render(Engine&) {

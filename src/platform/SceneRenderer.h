@@ -7,11 +7,19 @@ namespace platform {
 
 class Renderer;
 
+enum class FrameDrawing {
+    // Every frame of the engine is drawn (a window).
+    EveryFrame,
+    // Only DrawFrame draws (a headless run draws the frames it takes pictures of).
+    OnDemand,
+};
+
 // Draws the scene each frame: world sprites first, then the canvases by sorting order, each in
 // scene order. It plugs into the engine's frame for as long as it lives.
 class SceneRenderer final : public FrameSystem {
 public:
-    SceneRenderer(Engine& engine, Renderer& renderer);
+    SceneRenderer(Engine& engine, Renderer& renderer,
+                  FrameDrawing drawing = FrameDrawing::EveryFrame);
     ~SceneRenderer() override;
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -28,6 +36,7 @@ public:
 private:
     Engine& _engine;
     Renderer& _renderer;
+    const FrameDrawing _drawing;
     CanvasScene _scene;
 };
 

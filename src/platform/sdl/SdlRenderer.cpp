@@ -113,6 +113,28 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rec
     const Vec2 tr = toScreen.Apply({rect.x + rect.width, rect.y + rect.height});
     const Vec2 br = toScreen.Apply({rect.x + rect.width, rect.y});
     const Vec2 bl = toScreen.Apply({rect.x, rect.y});
+    // Upright quads take the renderer's rectangle paths, which the software renderer fills
+    // several times faster than triangles.
+    if (std::abs(toScreen.b) < 1e-4f && std::abs(toScreen.c) < 1e-4f) {
+        const SDL_FRect dst{std::min(tl.x, br.x), std::min(tl.y, br.y), std::abs(br.x - tl.x),
+                            std::abs(br.y - tl.y)};
+        if (!texture) {
+            // An opaque fill needs no blending, which is most of a software fill's cost.
+            SDL_SetRenderDrawBlendMode(_renderer,
+                                       c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(_renderer, &dst);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+            return;
+        }
+        const int flip =
+            (tr.x < tl.x ? SDL_FLIP_HORIZONTAL : 0) | (bl.y < tl.y ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
     const SDL_Vertex vertices[4] = {
         {{tl.x, tl.y}, c, {0, 0}},
         {{tr.x, tr.y}, c, {1, 0}},

@@ -18,6 +18,8 @@ struct AppOptions {
     std::string bridge = "editor";
     std::string now;
     bool printNotifications = false;
+    // A template to open at start, over whatever the app shows.
+    std::string show;
     // Without a script, a headless run boots, runs this long on virtual time and stops.
     double runSeconds = 1.0;
 };

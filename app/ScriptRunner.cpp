@@ -5,8 +5,13 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/BackButton.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PointerDispatcher.h"
+#include "platform/Renderer.h"
+#include "platform/SceneRenderer.h"
+#include "platform/UIPath.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -107,9 +112,60 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
         _quit = true;
     } else if (verb == "tap" || verb == "press" || verb == "release" || verb == "hold" ||
                verb == "back" || verb == "screenshot") {
-        return Fail(number, line, "the screens are not part of this build yet") == 0;
+        return RunUiCommand(verb, rest, line, number);
     } else {
         return Fail(number, line, "unknown command") == 0;
+    }
+    return true;
+}
+
+bool ScriptRunner::RunUiCommand(const std::string& verb, const std::string& rest,
+                                const std::string& line, int number) {
+    using platform::PointerPhase;
+    if (verb == "back") {
+        platform::BackButton::Of(_engine).Post();
+        Frames(1);
+        return true;
+    }
+    if (verb == "screenshot") {
+        if (rest.empty())
+            return Fail(number, line, "screenshot takes a file name") == 0;
+        if (!_sceneRenderer)
+            return Fail(number, line, "this run draws nothing") == 0;
+        _sceneRenderer->DrawFrame();
+        auto written = _sceneRenderer->GetRenderer().Screenshot(rest);
+        if (!written)
+            return Fail(number, line, written.Error()) == 0;
+        return true;
+    }
+    std::string path = rest;
+    double seconds = 0;
+    if (verb == "hold") {
+        const size_t space = rest.find_last_of(' ');
+        char* end = nullptr;
+        const std::string secondsText = space == std::string::npos ? "" : rest.substr(space + 1);
+        seconds = std::strtod(secondsText.c_str(), &end);
+        if (secondsText.empty() || *end != '\0' || !(seconds >= 0) || !std::isfinite(seconds)) {
+            return Fail(number, line, "hold takes a path and a number of seconds") == 0;
+        }
+        path = Trim(rest.substr(0, space));
+    }
+    if (path.empty())
+        return Fail(number, line, verb + " takes a path") == 0;
+    platform::GameObject* target = platform::FindUIPath(_engine, path);
+    if (!target)
+        return Fail(number, line, "no active object matches " + path) == 0;
+    const platform::Vec2 at = platform::ScreenCentre(_engine, *target);
+    platform::PointerDispatcher& pointer = platform::PointerDispatcher::Of(_engine);
+    if (verb != "release") {
+        pointer.Post(PointerPhase::Down, at);
+        Frames(1);
+    }
+    if (verb == "hold")
+        Frames(std::lround(seconds / kFrame));
+    if (verb != "press") {
+        pointer.Post(PointerPhase::Up, at);
+        Frames(1);
     }
     return true;
 }

@@ -6,10 +6,12 @@
 
 namespace platform {
 class Engine;
-}
+class SceneRenderer;
+}  // namespace platform
 
 // Drives the app from a script on virtual time at 60 frames a second, one command a line ('#'
-// starts a comment). Returns the exit code: 0, or 1 with the failing line named on stderr.
+// starts a comment). Input commands (tap, press, release, hold, back) each run the frame that
+// handles them at once. Returns the exit code: 0, or 1 with the failing line named on stderr.
 class ScriptRunner {
 public:
     explicit ScriptRunner(platform::Engine& engine);
@@ -19,13 +21,19 @@ public:
 
     int Run(std::istream& script);
 
+    // What screenshot draws with; without one, screenshot fails.
+    void SetSceneRenderer(platform::SceneRenderer* renderer) { _sceneRenderer = renderer; }
+
 private:
     struct Watch;
     bool RunLine(const std::string& line, int number);
     void Frames(long count);
     int Fail(int number, const std::string& line, const std::string& why);
+    bool RunUiCommand(const std::string& verb, const std::string& rest, const std::string& line,
+                      int number);
 
     platform::Engine& _engine;
     Watch* _watch;
+    platform::SceneRenderer* _sceneRenderer = nullptr;
     bool _quit = false;
 };

@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "AppOptions.h"
 #include "DataDir.h"
@@ -16,14 +18,61 @@
 #include "platform/Log.h"
 #include "platform/NotificationService.h"
 #include "platform/SaveStore.h"
+#include "platform/SceneRenderer.h"
+#include "platform/sdl/SdlHeadless.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace {
+
+// Opens a template on top of whatever the app shows, to look at a screen by itself.
+void ShowTemplate(platform::Engine& engine, const std::string& path) {
+    if (path.empty())
+        return;
+    auto made = engine.GetTemplates().Instantiate(path, nullptr);
+    if (!made)
+        platform::EngineLog::Error("--show " + path + ": " + made.Error());
+}
+
+// The window on real time until it is closed.
+int RunWindow(platform::Engine& engine, const AppOptions& options) {
+    auto library = platform::SdlLibrary::Init(platform::SdlVideo::Window);
+    if (!library) {
+        std::fprintf(stderr, "gunsim: %s\n", library.Error().c_str());
+        return 2;
+    }
+    auto window =
+        platform::SdlWindow::Create("gunsim", options.width, options.height, engine.GetResources());
+    if (!window) {
+        std::fprintf(stderr, "gunsim: %s\n", window.Error().c_str());
+        return 2;
+    }
+    platform::SceneRenderer drawing(engine, window.Value()->GetRenderer());
+    platform::SdlInput input(engine, *window.Value());
+    CreateFirstScene(engine);
+    ShowTemplate(engine, options.show);
+    const bool paced = window.Value()->HasVsync();
+    const auto frame = std::chrono::microseconds(16667);
+    while (!input.QuitRequested()) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.Tick(0);
+        // Without vsync the loop would spin; about 60 frames a second is plenty.
+        const auto spent = std::chrono::steady_clock::now() - start;
+        if (!paced && spent < frame)
+            std::this_thread::sleep_for(frame - spent);
+    }
+    return 0;
+}
 
 int RunApp(const AppOptions& options) {
     // A headless run never reaches for the sound card; SDL's dummy device paces like one.
     if (options.headless)
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+    platform::RealClock realClock;
     platform::EngineSettings settings;
+    if (!options.headless)
+        settings.clock = &realClock;
     settings.screenWidth = options.width;
     settings.screenHeight = options.height;
     settings.assetsRoot = options.assetsDir;
@@ -54,9 +103,34 @@ int RunApp(const AppOptions& options) {
         return 0;
     }
 
+    if (!options.headless) {
+        const int code = RunWindow(engine, options);
+        engine.GetBackends().Resolve<platform::SaveStore>().Flush();
+        return code;
+    }
+
     // The runner listens from the start, so an expect sees the start-up lines too.
     ScriptRunner runner(engine);
+    // Headless frames are drawn only when a screenshot asks for one, so waits cost no drawing.
+    auto library = platform::SdlLibrary::Init(platform::SdlVideo::None);
+    std::unique_ptr<platform::SdlHeadless> surface;
+    std::unique_ptr<platform::SceneRenderer> drawing;
+    if (library) {
+        auto made =
+            platform::SdlHeadless::Create(options.width, options.height, engine.GetResources());
+        if (made) {
+            surface = std::move(made.Value());
+            drawing = std::make_unique<platform::SceneRenderer>(engine, surface->GetRenderer(),
+                                                                platform::FrameDrawing::OnDemand);
+            runner.SetSceneRenderer(drawing.get());
+        } else {
+            platform::EngineLog::Error("headless drawing: " + made.Error());
+        }
+    } else {
+        platform::EngineLog::Error("headless drawing: " + library.Error());
+    }
     CreateFirstScene(engine);
+    ShowTemplate(engine, options.show);
 
     int code = 0;
     if (!options.script.empty()) {
@@ -106,6 +180,7 @@ int main(int argc, char** argv) {
     cli.add_option("--now", options.now, "the local time the app reads, YYYY-MM-DDTHH:MM:SS");
     cli.add_flag("--notifications", options.printNotifications,
                  "print the stored notification schedule and exit");
+    cli.add_option("--show", options.show, "also open this template (e.g. Views/Placeholder)");
     cli.add_option("--run-seconds", options.runSeconds,
                    "without a script, how long a headless run lasts");
     CLI11_PARSE(cli, argc, argv);

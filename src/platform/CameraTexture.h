@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/Result.h"
+#include "platform/Texture.h"
 
 namespace platform {
 
@@ -14,9 +15,9 @@ using CameraStatus = Result<std::monostate>;
 // The live picture of one camera, created for a device name with a requested size and frame
 // rate; the device gives what it can, so the picture's size may differ from the request. While
 // started it replaces its picture as new frames arrive; stopped, it keeps the last one.
-class CameraTexture {
+class CameraTexture : public Texture {
 public:
-    virtual ~CameraTexture() = default;
+    ~CameraTexture() override = default;
 
     virtual const std::string& DeviceName() const = 0;
     virtual int RequestedWidth() const = 0;
@@ -29,10 +30,10 @@ public:
 
     // The picture: RGBA, 8 bits a channel, rows top to bottom without padding. The version
     // grows with every new frame, so a renderer uploads the pixels only when they changed.
-    virtual int Width() const = 0;
-    virtual int Height() const = 0;
-    virtual const uint8_t* Pixels() const = 0;
-    virtual uint64_t Version() const = 0;
+    int Width() const override = 0;
+    int Height() const override = 0;
+    const uint8_t* Pixels() const override = 0;
+    uint64_t Version() const override = 0;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Math.h"
 #include "platform/Result.h"
 
 namespace platform {
@@ -15,6 +16,9 @@ class Resources;
 struct Sprite {
     std::string path;
     std::filesystem::path file;
+    // In pixels, read from the file's header (a PNG's size, an SVG's width and height or view
+    // box); zero when the header says nothing usable.
+    Vec2 nativeSize;
 
     static Result<std::unique_ptr<Sprite>> LoadAsset(Resources& resources, std::string_view path);
 };

@@ -1,0 +1,13 @@
+#include "platform/CanvasGroup.h"
+
+#include "platform/FieldBinder.h"
+
+namespace platform {
+
+void CanvasGroup::BindFields(FieldBinder& fields) {
+    fields.Bind("alpha", alpha);
+    fields.Bind("interactable", interactable);
+    fields.Bind("blocksRaycasts", blocksRaycasts);
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#include "platform/NullRenderer.h"
+
+#include <algorithm>
+
+#include "platform/Sprite.h"
+
+namespace platform {
+
+Rect MapRect(const Affine2D& map, const Rect& rect) {
+    const Vec2 corners[] = {map.Apply({rect.x, rect.y}), map.Apply({rect.x + rect.width, rect.y}),
+                            map.Apply({rect.x, rect.y + rect.height}),
+                            map.Apply({rect.x + rect.width, rect.y + rect.height})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2 c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void NullRenderer::BeginFrame(Color) {
+    _draws.clear();
+}
+
+void NullRenderer::Record(Kind kind, const Affine2D& toScreen, const Rect& rect, Color color,
+                          std::string detail) {
+    _draws.push_back({kind, MapRect(toScreen, rect), color, std::move(detail)});
+}
+
+void NullRenderer::FillRect(const Affine2D& toScreen, const Rect& rect, Color color) {
+    Record(Kind::Fill, toScreen, rect, color, {});
+}
+
+void NullRenderer::DrawSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
+                              Color tint) {
+    Record(Kind::Sprite, toScreen, rect, tint, sprite.path);
+}
+
+void NullRenderer::DrawTexture(const Texture&, const Affine2D& toScreen, const Rect& rect,
+                               Color tint) {
+    Record(Kind::Texture, toScreen, rect, tint, {});
+}
+
+void NullRenderer::DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
+                            const TextStyle& style) {
+    Record(Kind::Text, toScreen, rect, style.color, std::string(utf8));
+}
+
+Vec2 NullRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
+    return {static_cast<float>(utf8.size()) * style.fontSize * 0.5f, style.fontSize};
+}
+
+Result<std::filesystem::path> NullRenderer::Screenshot(const std::filesystem::path&) {
+    return Result<std::filesystem::path>::Fail("the null renderer keeps no pixels");
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#include "platform/RawImage.h"
+
+#include "platform/Renderer.h"
+#include "platform/Texture.h"
+
+namespace platform {
+
+void RawImage::Draw(Renderer& renderer, const Affine2D& canvasToScreen, float alpha) {
+    const Affine2D toScreen = canvasToScreen * GetTransform().WorldMatrix();
+    if (texture && texture->Pixels()) {
+        renderer.DrawTexture(*texture, toScreen, DrawRect(), Tinted(alpha));
+    } else {
+        renderer.FillRect(toScreen, DrawRect(), Tinted(alpha));
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/UISelectable.h"
+
+#include "platform/FieldBinder.h"
+
+namespace platform {
+
+void UISelectable::PointerDown() {
+    if (_pressed)
+        return;
+    _pressed = true;
+    OnPointerDown();
+}
+
+void UISelectable::PointerUp(bool overControl) {
+    if (!_pressed)
+        return;
+    _pressed = false;
+    OnPointerUp(overControl);
+}
+
+void UISelectable::BindFields(FieldBinder& fields) {
+    fields.Bind("interactable", interactable);
+}
+
+}  // namespace platform

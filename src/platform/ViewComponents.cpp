@@ -1,0 +1,34 @@
+#include "platform/ViewComponents.h"
+
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Image.h"
+#include "platform/Progressor.h"
+#include "platform/RawImage.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/UIButton.h"
+#include "platform/UIPopup.h"
+#include "platform/UIToggle.h"
+#include "platform/UIToggleGroup.h"
+#include "platform/UIView.h"
+
+namespace platform {
+
+void RegisterViewComponents(ComponentRegistry& registry) {
+    registry.Register<Canvas>("Canvas");
+    registry.Register<CanvasGroup>("CanvasGroup");
+    registry.Register<Image>("Image");
+    registry.Register<RawImage>("RawImage");
+    registry.Register<Text>("Text");
+    registry.Register<UIButton>("UIButton");
+    registry.Register<UIToggle>("UIToggle");
+    registry.Register<UIToggleGroup>("UIToggleGroup");
+    registry.Register<Progressor>("Progressor");
+    registry.Register<UIView>("UIView");
+    registry.Register<UIPopup>("UIPopup");
+    registry.Register<SpriteRenderer>("SpriteRenderer");
+}
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+
+class ComponentRegistry;
+
+// Registers every component of the view framework under its class name, so templates can build
+// screens from them: Canvas, CanvasGroup, Image, RawImage, Text, UIButton, UIToggle,
+// UIToggleGroup, Progressor, UIView, UIPopup and SpriteRenderer.
+void RegisterViewComponents(ComponentRegistry& registry);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Result.h"
+#include "platform/sdl/SdlRenderer.h"
+
+struct SDL_Surface;
+
+namespace platform {
+
+// SDL's software renderer on a surface of its own: the window's drawing code without a
+// display, for headless runs, screenshots and tests.
+class SdlHeadless {
+public:
+    static Result<std::unique_ptr<SdlHeadless>> Create(int width, int height, Resources& resources);
+    ~SdlHeadless();
+    SdlHeadless(const SdlHeadless&) = delete;
+    SdlHeadless& operator=(const SdlHeadless&) = delete;
+
+    SdlRenderer& GetRenderer() { return *_renderer; }
+    // The RGBA colour of one pixel of the last frame, for tests.
+    Color PixelAt(int x, int y);
+
+private:
+    SdlHeadless() = default;
+
+    SDL_Surface* _surface = nullptr;
+    struct SDL_Renderer* _sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> _renderer;
+};
+
+}  // namespace platform

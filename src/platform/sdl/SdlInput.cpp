@@ -1,0 +1,80 @@
+#include "platform/sdl/SdlInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/BackButton.h"
+#include "platform/PointerDispatcher.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace platform {
+
+SdlInput::SdlInput(Engine& engine, SdlWindow& window) : _engine(engine), _window(window) {
+    _engine.AddFrameSystem(*this);
+    UpdateScreenSize();
+}
+
+SdlInput::~SdlInput() {
+    _engine.RemoveFrameSystem(*this);
+}
+
+// Mouse positions come in window points, which differ from the renderer's pixels on a
+// high-density display.
+Vec2 SdlInput::ToPixels(int x, int y) const {
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(_window.Handle(), &windowW, &windowH);
+    const float sx = static_cast<float>(_window.GetRenderer().OutputWidth()) /
+                     static_cast<float>(std::max(windowW, 1));
+    const float sy = static_cast<float>(_window.GetRenderer().OutputHeight()) /
+                     static_cast<float>(std::max(windowH, 1));
+    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+}
+
+void SdlInput::UpdateScreenSize() {
+    _engine.SetScreenSize(_window.GetRenderer().OutputWidth(),
+                          _window.GetRenderer().OutputHeight());
+}
+
+void SdlInput::BeforeUpdate(Engine&) {
+    PointerDispatcher& pointer = PointerDispatcher::Of(_engine);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                _quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    UpdateScreenSize();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    _fingerDown = true;
+                    pointer.Handle(PointerPhase::Down, ToPixels(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && _fingerDown) {
+                    _fingerDown = false;
+                    pointer.Handle(PointerPhase::Up, ToPixels(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (_fingerDown)
+                    pointer.Handle(PointerPhase::Move, ToPixels(event.motion.x, event.motion.y));
+                break;
+            case SDL_KEYDOWN:
+                if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE ||
+                                          event.key.keysym.sym == SDLK_BACKSPACE ||
+                                          event.key.keysym.sym == SDLK_AC_BACK)) {
+                    BackButton::Of(_engine).Press();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace platform

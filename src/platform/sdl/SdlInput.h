@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+class SdlWindow;
+
+// The window's events at the start of each frame: the mouse (and touch, which SDL turns into
+// the mouse) is the finger, Escape, Backspace and the Android back key are the back button, a
+// resize lays the screen out again, and closing the window asks the loop to stop.
+class SdlInput final : public FrameSystem {
+public:
+    SdlInput(Engine& engine, SdlWindow& window);
+    ~SdlInput() override;
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    bool QuitRequested() const { return _quit; }
+
+    void BeforeUpdate(Engine& engine) override;
+
+private:
+    Vec2 ToPixels(int x, int y) const;
+    void UpdateScreenSize();
+
+    Engine& _engine;
+    SdlWindow& _window;
+    bool _quit = false;
+    bool _fingerDown = false;
+};
+
+}  // namespace platform

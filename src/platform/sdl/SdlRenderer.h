@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace platform {
+
+class Resources;
+
+// The drawing code shared by the window and the headless surface: every picture is a textured
+// quad through SDL_RenderGeometry, so any rotation, flip or scale of the transform draws as it
+// should. Rendered texts, rasterised sprites and uploaded textures are cached and dropped after
+// a while unused.
+class SdlRenderer final : public Renderer {
+public:
+    enum class Presentation { Window, Surface };
+
+    SdlRenderer(SDL_Renderer* renderer, Resources& resources, Presentation presentation);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    int OutputWidth() const override;
+    int OutputHeight() const override;
+    void BeginFrame(Color clear) override;
+    void EndFrame() override;
+    void FillRect(const Affine2D& toScreen, const Rect& rect, Color color) override;
+    void DrawSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
+                    Color tint) override;
+    void DrawTexture(const Texture& texture, const Affine2D& toScreen, const Rect& rect,
+                     Color tint) override;
+    void DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
+                  const TextStyle& style) override;
+    Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
+    // From a surface at once; from a window the frame is read at the end of the next frame,
+    // before it is presented.
+    Result<std::filesystem::path> Screenshot(const std::filesystem::path& file) override;
+
+    size_t CachedTextCount() const { return _texts.size(); }
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        uint64_t version = 0;
+        uint64_t lastUsed = 0;
+    };
+
+    void Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rect& rect, Color color);
+    _TTF_Font* Font(std::string_view path, int pixels, TextDirection direction);
+    const CachedTexture* SpriteTexture(const Sprite& sprite, int width, int height);
+    const CachedTexture* TextTexture(std::string_view utf8, const TextStyle& style, int pixels,
+                                     int wrapWidth);
+    Result<std::filesystem::path> WritePixels(const std::filesystem::path& file);
+    void Evict(std::unordered_map<std::string, CachedTexture>& cache, uint64_t maxAge);
+
+    SDL_Renderer* _renderer;
+    Resources& _resources;
+    const Presentation _presentation;
+    uint64_t _frame = 0;
+    std::filesystem::path _pendingScreenshot;
+    std::unordered_map<std::string, _TTF_Font*> _fonts;
+    std::unordered_map<std::string, CachedTexture> _sprites;
+    std::unordered_map<std::string, CachedTexture> _texts;
+    std::unordered_map<uint64_t, CachedTexture> _textures;
+    std::unordered_set<std::string> _reported;
+    std::string _key;
+};
+
+}  // namespace platform

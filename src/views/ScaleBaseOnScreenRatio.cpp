@@ -7,12 +7,14 @@ void ScaleBaseOnScreenRatio::BindFields(platform::FieldBinder& fields) {
     fields.Bind("scaleAt169", scaleAt169);
     fields.Bind("scaleAt239", scaleAt239);
     // An all-zero 16:9 scale was never meant: it would make the object vanish.
-    if (scaleAt169 == platform::Vec3{0, 0, 0}) scaleAt169 = {1, 1, 1};
+    if (scaleAt169 == platform::Vec3{0, 0, 0})
+        scaleAt169 = {1, 1, 1};
 }
 
 void ScaleBaseOnScreenRatio::OnActive() {
     float r = GameSingleton::Instance().ScreenRatio();
-    if (r < 1) r = 1 / r;
+    if (r < 1)
+        r = 1 / r;
     const float t = platform::Clamp01((r - Ratio_16_9) / (Ratio_23_9 - Ratio_16_9));
     GetTransform().SetLocalScale(scaleAt169 + (scaleAt239 - scaleAt169) * t);
 }

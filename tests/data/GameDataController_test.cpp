@@ -89,7 +89,8 @@ TEST_F(GameDataControllerTest, DamagedRecordsAreSetAsideAndReplacedByDefaults) {
     };
     const std::string millionIds = [] {
         std::string ids = R"({"gunIdUnlocked": [)";
-        for (int i = 0; i < 1000000; ++i) ids += i ? ",1" : "1";
+        for (int i = 0; i < 1000000; ++i)
+            ids += i ? ",1" : "1";
         return ids + "]}";
     }();
     const Case cases[] = {
@@ -183,7 +184,8 @@ TEST_F(GunCatalogueTest, ListsFollowTheTypesAndOnlyFreeGunsStartUnlocked) {
     EXPECT_TRUE(controller.IsGunUnlocked(12));
     EXPECT_FALSE(controller.IsGunUnlocked(3));
     EXPECT_FALSE(controller.IsGunUnlocked(14));
-    EXPECT_TRUE(controller.IsGunUnlocked(7)) << "an unknown type is in no list but keeps its unlock";
+    EXPECT_TRUE(controller.IsGunUnlocked(7))
+        << "an unknown type is in no list but keeps its unlock";
     ASSERT_NE(controller.FindGun(7), nullptr);
     EXPECT_EQ(controller.FindGun(3)->TemplatePath(), "Guns/STUN/Gun 3");
     EXPECT_EQ(controller.FindGun(12)->TemplatePath(), "Guns/SPECIAL/Gun 12");

@@ -25,7 +25,8 @@ TEST_F(GameDataControllerThreadTest, UsedGunsFromTheWorkerNeverRaceTheMainThread
         (void)data.Snapshot();
     }
     hub.Flush();
-    for (int32_t id = 0; id < 20; ++id) EXPECT_TRUE(data.IsGunUsed(id)) << id;
+    for (int32_t id = 0; id < 20; ++id)
+        EXPECT_TRUE(data.IsGunUsed(id)) << id;
     Store().Flush();
     auto stored = Store().Load<SaveGameData>("savegame.data");
     ASSERT_TRUE(stored) << stored.Error();

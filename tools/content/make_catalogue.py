@@ -5,6 +5,7 @@ import json
 import pathlib
 import sys
 
+sys.dont_write_bytecode = True  # keep the tree clean of caches
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from catalogue import GUNS  # noqa: E402
 

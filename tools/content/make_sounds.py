@@ -22,6 +22,7 @@ import struct
 import sys
 import wave
 
+sys.dont_write_bytecode = True  # keep the tree clean of caches
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from catalogue import GUNS, SPECIAL  # noqa: E402
 
@@ -186,9 +187,17 @@ def shaped(x, env):
     return [v * e for v, e in zip(x, env)]
 
 
+def tapered(x, seconds=0.004):
+    """Ends a part smoothly, so that cutting it off leaves no click."""
+    n = min(len(x), int(seconds * RATE))
+    for i in range(n):
+        x[len(x) - 1 - i] *= i / n
+    return x
+
+
 def burst(rng, seconds, tau, kind, freq, q=0.707, attack=0.0005):
     n = int(seconds * RATE)
-    return shaped(filt(noise(rng, n), kind, freq, q), decay_env(n, tau, attack))
+    return tapered(shaped(filt(noise(rng, n), kind, freq, q), decay_env(n, tau, attack)))
 
 
 def thump(f_start, f_end, seconds, tau):
@@ -200,7 +209,7 @@ def thump(f_start, f_end, seconds, tau):
         f = f_end + (f_start - f_end) * math.exp(-t / (tau * 0.6))
         phase += 2 * math.pi * f / RATE
         out[i] = math.sin(phase) * math.exp(-t / tau) * min(1.0, i / (0.0008 * RATE))
-    return out
+    return tapered(out)
 
 
 def n_wave(seconds):
@@ -312,8 +321,10 @@ def stun(g):
                                                 filt(buzz, "bp", rng.uniform(400, 700), 2))]
     flicker = filt(noise(rng, n), "lp", 30)
     flick_peak = max(abs(v) for v in flicker) or 1.0
-    for i in range(int(arc_start * RATE), n):
-        out[i] += 0.5 * buzz[i] * (0.55 + 0.45 * flicker[i] / flick_peak)
+    first = int(arc_start * RATE)
+    for i in range(first, n):
+        ramp = min(1.0, (i - first) / (0.003 * RATE))
+        out[i] += 0.5 * ramp * buzz[i] * (0.55 + 0.45 * flicker[i] / flick_peak)
     # The sparks: snaps at an irregular rate; the dart launchers pulse about 19 times a second.
     t = arc_start + 0.003
     rate = 19 if dart else rng.uniform(28, 60) / p ** 0.3
@@ -324,8 +335,8 @@ def stun(g):
         t += (1 / rate) * (1.0 if dart else rng.uniform(0.4, 1.6))
     # The arc's hiss.
     hiss = filt(noise(rng, n), "hp", 5000)
-    for i in range(int(arc_start * RATE), n):
-        out[i] += 0.03 * hiss[i]
+    for i in range(first, n):
+        out[i] += 0.03 * min(1.0, (i - first) / (0.003 * RATE)) * hiss[i]
     if g.kind == "flashlight_stun_gun":
         add(out, burst(rng, 0.01, 0.001, "bp", 5000, 3), 0, 0.4)  # its switch
     return filt(out, "lp", 12000)

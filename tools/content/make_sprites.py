@@ -16,6 +16,7 @@ import pathlib
 import random
 import sys
 
+sys.dont_write_bytecode = True  # keep the tree clean of caches
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from catalogue import GUNS, SPECIAL  # noqa: E402
 from guns_art import ART  # noqa: E402

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <set>
 #include <sstream>
+#include <utility>
 
+#include "core/GameConstants.h"
 #include "core/GameEvents.h"
+#include "platform/Sprite.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -224,16 +231,109 @@ TEST_F(GunCatalogueTest, ABrokenDatabaseIsReportedAndTheAppGoesOnWithoutGuns) {
     }
 }
 
-TEST(GunDatabaseTest, TheShippedDatabaseIsThePlaceholderCatalogue) {
+// The fields of a WAV file's format chunk and the length of its samples.
+struct WavInfo {
+    uint16_t format = 0;
+    uint16_t channels = 0;
+    uint32_t sampleRate = 0;
+    uint16_t bitsPerSample = 0;
+    uint32_t dataBytes = 0;
+};
+
+std::optional<WavInfo> ReadWavInfo(const std::filesystem::path& file) {
+    const std::string bytes = ReadFile(file);
+    const auto u16 = [&](size_t at) {
+        return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) |
+                                     static_cast<uint8_t>(bytes[at + 1]) << 8);
+    };
+    const auto u32 = [&](size_t at) {
+        return static_cast<uint32_t>(u16(at)) | static_cast<uint32_t>(u16(at + 2)) << 16;
+    };
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        return std::nullopt;
+    WavInfo info;
+    bool haveFormat = false;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string id = bytes.substr(at, 4);
+        const uint32_t size = u32(at + 4);
+        if (id == "fmt " && size >= 16 && at + 24 <= bytes.size()) {
+            info.format = u16(at + 8);
+            info.channels = u16(at + 10);
+            info.sampleRate = u32(at + 12);
+            info.bitsPerSample = u16(at + 22);
+            haveFormat = true;
+        } else if (id == "data") {
+            info.dataBytes = size;
+            return haveFormat ? std::optional(info) : std::nullopt;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+// The width and height an SVG file declares on its root element.
+std::pair<double, double> SvgSize(const std::filesystem::path& file) {
+    const std::string text = ReadFile(file);
+    const auto number = [&](const std::string& attribute) {
+        const size_t at = text.find(" " + attribute + "=\"");
+        return at == std::string::npos ? 0.0 : std::stod(text.substr(at + attribute.size() + 3));
+    };
+    return {number("width"), number("height")};
+}
+
+TEST(GunDatabaseTest, TheShippedCatalogueFillsBothGridsWithPlayableGuns) {
+    const LogCapture capture;
     platform::Resources resources(GUNSIM_ASSETS_DIR);
     auto shipped = GunDatabase::LoadAsset(resources, "Database/GunDatabase");
     ASSERT_TRUE(shipped) << shipped.Error();
+    std::map<GunType, int> count, free;
+    std::set<std::filesystem::path> pictures, sounds;
+    for (const GunConfig& gun : shipped.Value()->data) {
+        SCOPED_TRACE(gun.name + " (id " + std::to_string(gun.id) + ")");
+        ASSERT_TRUE(gun.type == GunType::SPECIAL || gun.type == GunType::STUN);
+        ++count[gun.type];
+        free[gun.type] += gun.unlock ? 1 : 0;
+        EXPECT_FALSE(gun.name.empty());
+        EXPECT_LE(gun.fireRate, 20.0f) << "the 20 Hz tick caps the rate";
+        EXPECT_NE(GameConstants::UNLOCK_GUN_ADS_REQUEST_CODE + gun.id,
+                  GameConstants::RELOAD_ADS_REQUEST_CODE)
+            << "its unlock video must not share the reload interstitial's code";
+        ASSERT_NE(gun.visual, nullptr);
+        ASSERT_NE(gun.soundEffect, nullptr);
+        EXPECT_TRUE(pictures.insert(gun.visual->file).second) << "a picture of its own";
+        EXPECT_TRUE(sounds.insert(gun.soundEffect->file).second) << "a sound of its own";
+        if (gun.visual->file.extension() == ".svg") {
+            const auto [width, height] = SvgSize(gun.visual->file);
+            EXPECT_GT(height, width) << "drawn upright, muzzle at the top";
+        }
+        if (gun.soundEffect->file.extension() == ".wav") {
+            const auto wav = ReadWavInfo(gun.soundEffect->file);
+            ASSERT_TRUE(wav) << gun.soundEffect->file << " is not a readable WAV file";
+            EXPECT_EQ(wav->format, 1) << "PCM";
+            EXPECT_EQ(wav->channels, 1);
+            EXPECT_EQ(wav->sampleRate, 48000u);
+            EXPECT_EQ(wav->bitsPerSample, 16);
+            EXPECT_LT(wav->dataBytes / 2.0 / 48000.0, 1.5) << "seconds";
+        }
+    }
+    EXPECT_GE(count[GunType::SPECIAL], 14);
+    EXPECT_GE(count[GunType::STUN], 10);
+    for (const GunType type : {GunType::SPECIAL, GunType::STUN}) {
+        SCOPED_TRACE(GunTypeName(type));
+        EXPECT_GE(free[type], 3) << "a few guns free from the start";
+        EXPECT_LE(free[type], 4);
+    }
+    EXPECT_TRUE(capture.Lines().empty()) << "every picture and sound was found";
+}
+
+TEST(GunDatabaseTest, CreateDbMakesThePlaceholderCatalogue) {
     GunDatabase placeholder;
     placeholder.CreateDb();
-    ASSERT_EQ(shipped.Value()->data.size(), 20u);
-    EXPECT_EQ(shipped.Value()->ToJson(), placeholder.ToJson());
+    ASSERT_EQ(placeholder.data.size(), 20u);
     EXPECT_EQ(placeholder.data.front().name, "Stun Gun 0");
+    EXPECT_EQ(placeholder.data.front().type, GunType::STUN);
     EXPECT_EQ(placeholder.data.back().name, "Special Gun 19");
+    EXPECT_EQ(placeholder.data.back().type, GunType::SPECIAL);
 }
 
 }  // namespace

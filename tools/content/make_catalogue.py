@@ -1,0 +1,37 @@
+#!/usr/bin/env python3
+"""Writes assets/Database/GunDatabase.json from catalogue.py. Re-run after editing the catalogue."""
+
+import json
+import pathlib
+import sys
+
+sys.dont_write_bytecode = True  # keep the tree clean of caches
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from catalogue import GUNS  # noqa: E402
+
+ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
+
+
+def main():
+    data = [
+        {
+            "id": g.id,
+            "type": g.type,
+            "name": g.name,
+            "unlock": g.unlock,
+            "enegy": g.enegy,
+            "fireRate": float(g.fire_rate),
+            "visual": f"Sprites/Guns/{g.file_stem}",
+            "soundEffect": f"Sounds/Guns/{g.file_stem}",
+            # The gun screen's effect templates fill this in.
+            "vfx": None,
+        }
+        for g in GUNS
+    ]
+    out = ASSETS / "Database" / "GunDatabase.json"
+    out.write_text(json.dumps({"data": data}, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
+    print(f"{out}: {len(data)} guns")
+
+
+if __name__ == "__main__":
+    main()

@@ -131,8 +131,13 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rec
             (tr.x < tl.x ? SDL_FLIP_HORIZONTAL : 0) | (bl.y < tl.y ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        // The plain copy is the software renderer's fast blit; the flipping one is not.
+        if (flip == 0) {
+            SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+        } else {
+            SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
         return;
     }
     const SDL_Vertex vertices[4] = {

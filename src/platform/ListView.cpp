@@ -248,9 +248,10 @@ bool ListView::MoveTouch(Vec2 canvas) {
     if (!_dragging) {
         if (std::abs(y - _touchStartY) <= dragThreshold)
             return false;
-        // The drag starts where the threshold was crossed, so the content does not jump.
+        // The content follows from the point where the threshold was crossed, so it does not
+        // jump by the threshold when the drag starts.
         _dragging = true;
-        _touchStartY = y;
+        _touchStartY += y > _touchStartY ? dragThreshold : -dragThreshold;
         _dragStartScroll = _scroll;
     }
     ApplyScroll(_dragStartScroll + (y - _touchStartY));

@@ -1,5 +1,6 @@
 #include "core/AppComponents.h"
 
+#include "bridge/DemoTryPanel.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ViewComponents.h"
 #include "views/ScaleBaseOnScreenRatio.h"
@@ -7,4 +8,5 @@
 void RegisterAppComponents(platform::ComponentRegistry& registry) {
     platform::RegisterViewComponents(registry);
     registry.Register<ScaleBaseOnScreenRatio>("ScaleBaseOnScreenRatio");
+    registry.Register<DemoTryPanel>("DemoTryPanel");
 }

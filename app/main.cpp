@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -152,18 +153,43 @@ int RunApp(const AppOptions& options) {
     return code;
 }
 
+// The assets an installed program carries (bin/../share/gunsim/assets), else those of the source
+// tree it was built from; --assets overrides both.
+std::string FindAssets() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed =
+            executable.parent_path().parent_path() / "share" / "gunsim" / "assets";
+        if (std::filesystem::is_directory(installed, error))
+            return installed.string();
+    }
+    return GUNSIM_DEFAULT_ASSETS;
+}
+
+constexpr const char* kHelpFooter =
+    R"(Controls: the mouse (or a finger) is the finger; Escape or Backspace is the phone's back button.
+
+Examples:
+  gunsim                            open the window with the stand-alone bridge
+  gunsim --bridge demo              try rewarded videos, interstitials and the camera dialog
+  gunsim --headless --script FILE   run a script of commands on virtual time)";
+
 }  // namespace
 
 int main(int argc, char** argv) {
     AppOptions options;
-    options.assetsDir = GUNSIM_DEFAULT_ASSETS;
-    CLI::App cli{"gunsim: a gun sound simulator"};
+    options.assetsDir = FindAssets();
+    CLI::App cli{"gunsim: a gun sound simulator", "gunsim"};
+    cli.footer(kHelpFooter);
     cli.set_version_flag("--version", "gunsim " GUNSIM_VERSION);
     cli.add_flag("--headless", options.headless, "run without a window, on virtual time");
     cli.add_option("--script", options.script, "commands to run (a file, or - for stdin)");
-    cli.add_option("--data-dir", options.dataDir, "where the player's data is kept");
+    cli.add_option("--data-dir", options.dataDir,
+                   "where the player's data is kept (" + DefaultDataDir().string() + ")");
     cli.add_option("--assets", options.assetsDir, "the assets folder")
-        ->check(CLI::ExistingDirectory);
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
     cli.add_option("--lang", options.language, "the language to start in (a code, e.g. en)");
     cli.add_option("--url", options.url, "the link the app was started with");
     cli.add_option(
@@ -176,7 +202,9 @@ int main(int argc, char** argv) {
         ->type_name("WxH");
     cli.add_flag("--trace-bridge", options.traceBridge, "print every bridge call");
     cli.add_option("--camera", options.camera, "camera backend (synthetic)");
-    cli.add_option("--bridge", options.bridge, "bridge to the Android layer (editor, demo)");
+    cli.add_option("--bridge", options.bridge,
+                   "bridge to the Android layer: editor (stand-alone) or demo (ads, camera)")
+        ->check(CLI::IsMember({"editor", "demo", "android"}));
     cli.add_option("--now", options.now, "the local time the app reads, YYYY-MM-DDTHH:MM:SS");
     cli.add_flag("--notifications", options.printNotifications,
                  "print the stored notification schedule and exit");

@@ -1,8 +1,10 @@
 #include "bridge/BridgeSettings.h"
 
 #include "bridge/AndroidBridge.h"
+#include "bridge/DemoBridge.h"
 #include "bridge/EditorBridge.h"
 #include "bridge/TracingBridge.h"
+#include "platform/Engine.h"
 #include "platform/JavaClass.h"
 #include "platform/Services.h"
 #include "platform/UnavailableJavaClass.h"
@@ -10,6 +12,8 @@
 std::optional<BridgeKind> BridgeSettings::ParseKind(std::string_view name) {
     if (name == "editor")
         return BridgeKind::Editor;
+    if (name == "demo")
+        return BridgeKind::Demo;
     if (name == "android")
         return BridgeKind::Android;
     return std::nullopt;
@@ -25,6 +29,8 @@ std::unique_ptr<IVornBridge> BridgeSettings::CreateAppBridge(platform::Services&
     std::unique_ptr<IVornBridge> bridge;
     if (kind == BridgeKind::Android) {
         bridge = std::make_unique<AndroidBridge>(javaClass);
+    } else if (kind == BridgeKind::Demo) {
+        bridge = std::make_unique<DemoBridge>(platform::Engine::Current());
     } else {
         bridge = std::make_unique<EditorBridge>();
     }

@@ -10,7 +10,7 @@ namespace platform {
 class Services;
 }
 
-enum class BridgeKind { Editor, Android };
+enum class BridgeKind { Editor, Demo, Android };
 
 // Which bridge the app-wide one is, chosen at start-up and kept among the platform backends.
 struct BridgeSettings {
@@ -19,7 +19,7 @@ struct BridgeSettings {
     // Every call of the app-wide bridge is written to the log with its arguments.
     bool trace = false;
 
-    // "editor" or "android"; none for any other name.
+    // "editor", "demo" or "android"; none for any other name.
     static std::optional<BridgeKind> ParseKind(std::string_view name);
 
     // The app-wide bridge as the backends' settings ask for it, over their Java class (which

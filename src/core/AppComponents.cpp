@@ -1,5 +1,6 @@
 #include "core/AppComponents.h"
 
+#include "bridge/DemoTryPanel.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ViewComponents.h"
 #include "popups/AlertPopup.h"
@@ -25,4 +26,5 @@ void RegisterAppComponents(platform::ComponentRegistry& registry) {
     registry.Register<SelectModeUIView>("SelectModeUIView");
     registry.Register<PlaceholderViewLink>("PlaceholderViewLink");
     registry.Register<PlaceholderPopupButton>("PlaceholderPopupButton");
+    registry.Register<DemoTryPanel>("DemoTryPanel");
 }

@@ -42,7 +42,7 @@ void RegisterBackends(platform::Engine& engine, BackendOptions options) {
         settings->kind = BridgeSettings::ParseKind(options.bridge);
         if (!settings->kind) {
             platform::EngineLog::Error("unknown bridge \"" + options.bridge +
-                                       "\" (editor, android); the default bridge is used");
+                                       "\" (editor, demo, android); the default bridge is used");
         }
     }
     backends.Register<BridgeSettings>(std::move(settings));

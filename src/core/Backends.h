@@ -25,7 +25,7 @@ struct BackendOptions {
     std::string camera;
     // The link the app was started with; empty for a normal start.
     std::string url;
-    // The app-wide bridge: "editor" or "android"; empty chooses by the Java layer present.
+    // The app-wide bridge: "editor", "demo" or "android"; empty chooses by the Java layer present.
     std::string bridge;
     // Every call of the app-wide bridge is written to the log with its arguments.
     bool traceBridge = false;

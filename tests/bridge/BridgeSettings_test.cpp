@@ -8,6 +8,7 @@
 
 #include "ReceiverFixture.h"
 #include "bridge/AndroidBridge.h"
+#include "bridge/DemoBridge.h"
 #include "bridge/EditorBridge.h"
 #include "bridge/TracingBridge.h"
 #include "core/Backends.h"
@@ -77,6 +78,7 @@ TEST_F(NativeBridgeStartTest, TheRootsBridgeFollowsTheOptionAndTheJavaLayerPrese
         {"", false, false, typeid(EditorBridge)},
         {"", true, false, typeid(AndroidBridge)},
         {"editor", true, false, typeid(EditorBridge)},
+        {"demo", true, true, typeid(DemoBridge)},
         {"android", false, false, typeid(AndroidBridge)},
         {"android", true, true, typeid(AndroidBridge)},
         {"bogus", false, false, typeid(EditorBridge)},

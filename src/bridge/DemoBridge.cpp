@@ -1,0 +1,205 @@
+#include "bridge/DemoBridge.h"
+
+#include <utility>
+
+#include "bridge/SimpleJson.h"
+#include "bridge/VornConstants.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "platform/UIButton.h"
+
+using platform::EngineLog;
+using platform::GameObject;
+using platform::Log;
+using platform::Ref;
+using platform::UIButton;
+
+namespace {
+
+template <class T>
+T* FindIn(GameObject& root, std::string_view path) {
+    GameObject* const object = root.FindPath(path);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+bool IsUp(const Ref<GameObject>& overlay) {
+    return overlay && !overlay->IsDestroyRequested();
+}
+
+void Send(platform::Engine& engine, std::string_view method, std::string text) {
+    engine.SendNamedMessage(std::string(VornConstants::SDK_OBJECT_NAME), std::string(method),
+                            std::move(text));
+}
+
+}  // namespace
+
+DemoBridge::DemoBridge(platform::Engine& engine) : _engine(engine) {}
+
+void DemoBridge::ShowInterAds(int32_t requestCode) {
+    std::string code = std::to_string(requestCode);
+    if (IsUp(_adOverlay)) {
+        Log::Warning("Demo: an advertisement is showing already; interstitial " + code +
+                     " is not shown");
+        return;
+    }
+    Log::Info("Demo: shows an interstitial with code " + code);
+    GameObject* const overlay = OpenOverlay(INTERSTITIAL_TEMPLATE);
+    if (!overlay)
+        return AnswerAtOnce("OnShowInterAds", std::move(code));
+    UIButton* const close = FindIn<UIButton>(*overlay, "DemoAdClose");
+    if (!close) {
+        EngineLog::Error("Demo: the interstitial has no DemoAdClose button");
+        _engine.Destroy(*overlay);
+        return AnswerAtOnce("OnShowInterAds", std::move(code));
+    }
+    const Ref<GameObject> ref(overlay);
+    _adOverlay = ref;
+    close->GetGameObject().SetActive(false);
+    close->AddClick([ref, code] { Finish(ref, "OnShowInterAds", code); });
+    _engine.GetRoutines().Start(CloseLater(ref, std::move(code)));
+}
+
+void DemoBridge::ShowVideoAds(Text /*placement*/, int32_t requestCode) {
+    std::string code = std::to_string(requestCode);
+    if (IsUp(_adOverlay)) {
+        Log::Warning("Demo: an advertisement is showing already; rewarded video " + code +
+                     " is not shown");
+        return;
+    }
+    Log::Info("Demo: shows a rewarded video with code " + code);
+    GameObject* const overlay = OpenOverlay(REWARDED_VIDEO_TEMPLATE);
+    if (!overlay)
+        return AnswerAtOnce("OnVideoRewardedWithCode", std::move(code));
+    UIButton* const close = FindIn<UIButton>(*overlay, "DemoAdClose");
+    if (!close || !FindIn<platform::Text>(*overlay, "DemoCountdown")) {
+        EngineLog::Error("Demo: the rewarded video lacks DemoAdClose or DemoCountdown");
+        _engine.Destroy(*overlay);
+        return AnswerAtOnce("OnVideoRewardedWithCode", std::move(code));
+    }
+    const Ref<GameObject> ref(overlay);
+    _adOverlay = ref;
+    close->interactable = false;
+    close->AddClick([ref, code] { Finish(ref, "OnVideoRewardedWithCode", code); });
+    _engine.GetRoutines().Start(CountDown(ref));
+}
+
+void DemoBridge::RequestCameraPermission() {
+    // The phone asks only once; later requests are answered at once.
+    if (_permission->granted)
+        return Send(_engine, "OnCameraPermissionGranted", {});
+    if (IsUp(_permissionDialog))
+        return;
+    Log::Info("Demo: asks for the camera permission");
+    GameObject* const dialog = OpenOverlay(CAMERA_PERMISSION_TEMPLATE);
+    UIButton* const allow = dialog ? FindIn<UIButton>(*dialog, "panel/DemoAllowCamera") : nullptr;
+    UIButton* const deny = dialog ? FindIn<UIButton>(*dialog, "panel/DemoDenyCamera") : nullptr;
+    if (!allow || !deny) {
+        if (dialog) {
+            EngineLog::Error("Demo: the camera dialog lacks DemoAllowCamera or DemoDenyCamera");
+            _engine.Destroy(*dialog);
+        }
+        _permission->granted = true;
+        return AnswerAtOnce("OnCameraPermissionGranted", {});
+    }
+    const Ref<GameObject> ref(dialog);
+    _permissionDialog = ref;
+    allow->AddClick([ref, permission = _permission] {
+        if (!IsUp(ref))
+            return;
+        permission->granted = true;
+        Finish(ref, "OnCameraPermissionGranted", {});
+    });
+    deny->AddClick([ref] { Finish(ref, "OnCameraPermissionDenied", "ShowAlert"); });
+}
+
+void DemoBridge::LogEvent(Text eventName, const EventData& eventData) {
+    Log::Info("Log event" + std::string(eventName.value_or("")) +
+              "\nData:" + SimpleJson::Serialize(eventData));
+}
+
+void DemoBridge::ActiveFlashLight() {
+    Log::Info("Demo: flashes the torch");
+}
+
+void DemoBridge::Vibrate() {
+    Log::Info("Demo: vibrates");
+}
+
+void DemoBridge::OpenInternetSetting() {
+    Log::Info("Demo: opens the network settings");
+}
+
+void DemoBridge::ShowBanner() {
+    Log::Info("Demo: shows the banner");
+}
+
+void DemoBridge::HideBanner() {
+    Log::Info("Demo: hides the banner");
+}
+
+void DemoBridge::ShowRECTAds(int32_t position) {
+    Log::Info("Demo: shows the medium-rectangle ad at position " + std::to_string(position));
+}
+
+void DemoBridge::HideRECTAds() {
+    Log::Info("Demo: hides the medium-rectangle ad");
+}
+
+void DemoBridge::OpenRatePopup() {
+    Log::Info("Demo: opens the store's rating page");
+}
+
+void DemoBridge::ShowAppSetting() {
+    Log::Info("Demo: opens the app's system settings");
+}
+
+GameObject* DemoBridge::OpenOverlay(std::string_view path) {
+    auto made = _engine.GetTemplates().Instantiate(path, nullptr);
+    if (!made) {
+        EngineLog::Error("Demo: cannot show " + std::string(path) + ": " + made.Error() +
+                         "; the request is answered at once");
+        return nullptr;
+    }
+    return made.Value();
+}
+
+void DemoBridge::AnswerAtOnce(std::string_view method, std::string text) {
+    Send(_engine, method, std::move(text));
+}
+
+platform::Routine DemoBridge::CountDown(Ref<GameObject> overlay) {
+    for (int left = REWARD_COUNTDOWN_SECONDS; left > 0; --left) {
+        if (!IsUp(overlay))
+            co_return;
+        FindIn<platform::Text>(*overlay, "DemoCountdown")
+            ->SetText("Reward in " + std::to_string(left));
+        co_await platform::WaitSeconds{1};
+    }
+    if (!IsUp(overlay))
+        co_return;
+    FindIn<platform::Text>(*overlay, "DemoCountdown")->SetText("Reward earned");
+    FindIn<UIButton>(*overlay, "DemoAdClose")->interactable = true;
+    if (auto* group = FindIn<platform::CanvasGroup>(*overlay, "DemoAdClose"))
+        group->alpha = 1;
+}
+
+platform::Routine DemoBridge::CloseLater(Ref<GameObject> overlay, std::string code) {
+    co_await platform::WaitSeconds{INTERSTITIAL_CLOSE_DELAY_SECONDS};
+    if (!IsUp(overlay))
+        co_return;
+    overlay->FindPath("DemoAdClose")->SetActive(true);
+    co_await platform::WaitSeconds{INTERSTITIAL_AUTO_CLOSE_SECONDS -
+                                   INTERSTITIAL_CLOSE_DELAY_SECONDS};
+    Finish(overlay, "OnShowInterAds", std::move(code));
+}
+
+void DemoBridge::Finish(const Ref<GameObject>& overlay, std::string_view method, std::string text) {
+    if (!IsUp(overlay))
+        return;
+    platform::Engine& engine = overlay->GetEngine();
+    engine.Destroy(*overlay);
+    Send(engine, method, std::move(text));
+}

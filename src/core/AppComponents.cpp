@@ -1,6 +1,10 @@
 #include "core/AppComponents.h"
 
+#include "gun/GunController.h"
+#include "gun/HandAnimation.h"
+#include "platform/ColorPicker.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/LightningBolt.h"
 #include "platform/ViewComponents.h"
 #include "popups/AlertPopup.h"
 #include "popups/CommonMessagePopup.h"
@@ -16,6 +20,10 @@
 void RegisterAppComponents(platform::ComponentRegistry& registry) {
     platform::RegisterViewComponents(registry);
     registry.Register<ScaleBaseOnScreenRatio>("ScaleBaseOnScreenRatio");
+    registry.Register<platform::ColorPicker>("ColorPicker");
+    registry.Register<platform::LightningBolt>("LightningBolt");
+    registry.Register<GunController>("GunController");
+    registry.Register<HandAnimation>("HandAnimation");
     registry.Register<CustomUIPopup>("CustomUIPopup");
     registry.Register<CommonMessagePopup>("CommonMessagePopup");
     registry.Register<AlertPopup>("AlertPopup");

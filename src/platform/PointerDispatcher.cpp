@@ -59,6 +59,7 @@ UISelectable* PointerDispatcher::ControlAt(Vec2 screen) {
 }
 
 void PointerDispatcher::Handle(PointerPhase phase, Vec2 screen) {
+    _lastPosition = screen;
     switch (phase) {
         case PointerPhase::Down: {
             if (UISelectable* previous = _pressed.Get())

@@ -36,6 +36,9 @@ public:
     // The control a press at the point would reach, or null.
     UISelectable* ControlAt(Vec2 screen);
     UISelectable* Pressed() const { return _pressed.Get(); }
+    // Where the finger was last seen (down, moved or up), in screen pixels; controls that follow
+    // a drag read it.
+    Vec2 LastPosition() const { return _lastPosition; }
 
     void BeforeUpdate(Engine& engine) override;
 
@@ -49,6 +52,7 @@ private:
     Engine& _engine;
     CanvasScene _scene;
     Ref<UISelectable> _pressed;
+    Vec2 _lastPosition;
     std::vector<Event> _queue;
     std::vector<Event> _handling;
 };

@@ -21,7 +21,7 @@ SHARED = {
         "name": "SpecialGun",
         "rotation": [180, 0, -90],
         "scale": 1.7,
-        "muzzle": [3.55, 1.75],
+        "muzzle": [3.45, 1.55],
     },
     "STUN": {
         "name": "StunGun",

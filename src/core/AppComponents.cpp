@@ -1,7 +1,9 @@
 #include "core/AppComponents.h"
 
 #include "gun/GunController.h"
+#include "gun/GunViewController.h"
 #include "gun/HandAnimation.h"
+#include "gun/PlaceholderGunLink.h"
 #include "platform/ColorPicker.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LightningBolt.h"
@@ -10,6 +12,8 @@
 #include "popups/CommonMessagePopup.h"
 #include "popups/CustomUIPopup.h"
 #include "popups/LostInternetPopup.h"
+#include "popups/RatePopup.h"
+#include "popups/ReloadPopup.h"
 #include "views/GunUIView.h"
 #include "views/PlaceholderPopupButton.h"
 #include "views/PlaceholderViewLink.h"
@@ -24,6 +28,10 @@ void RegisterAppComponents(platform::ComponentRegistry& registry) {
     registry.Register<platform::LightningBolt>("LightningBolt");
     registry.Register<GunController>("GunController");
     registry.Register<HandAnimation>("HandAnimation");
+    registry.Register<GunViewController>("GunViewController");
+    registry.Register<PlaceholderGunLink>("PlaceholderGunLink");
+    registry.Register<ReloadPopup>("ReloadPopup");
+    registry.Register<RatePopup>("RatePopup");
     registry.Register<CustomUIPopup>("CustomUIPopup");
     registry.Register<CommonMessagePopup>("CommonMessagePopup");
     registry.Register<AlertPopup>("AlertPopup");

@@ -81,6 +81,8 @@ void ColorPicker::BindFields(FieldBinder& fields) {
 }
 
 void ColorPicker::OnCreated() {
+    _hueImage = hueStrip;
+    _svImage = svArea;
     PaintHue();
     PaintSaturationValue();
     PlaceHandles();
@@ -89,10 +91,10 @@ void ColorPicker::OnCreated() {
 void ColorPicker::OnDestroyed() {
     // The pictures' images may outlive this component by a moment; they must not draw freed
     // textures.
-    if (hueStrip && hueStrip->texture == _hueTexture.get())
-        hueStrip->texture = nullptr;
-    if (svArea && svArea->texture == _svTexture.get())
-        svArea->texture = nullptr;
+    if (RawImage* image = _hueImage.Get(); image && image->texture == _hueTexture.get())
+        image->texture = nullptr;
+    if (RawImage* image = _svImage.Get(); image && image->texture == _svTexture.get())
+        image->texture = nullptr;
 }
 
 void ColorPicker::OnPointerDown() {

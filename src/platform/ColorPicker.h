@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/Math.h"
+#include "platform/Ref.h"
 #include "platform/UIEvent.h"
 #include "platform/UISelectable.h"
 
@@ -71,6 +72,9 @@ private:
     std::unique_ptr<PixelTexture> _hueTexture;
     std::unique_ptr<PixelTexture> _svTexture;
     UIEvent<Color> _changed;
+    // The images that show the textures, watched so the textures are taken back from live ones.
+    Ref<RawImage> _hueImage;
+    Ref<RawImage> _svImage;
 };
 
 }  // namespace platform

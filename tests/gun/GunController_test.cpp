@@ -196,7 +196,7 @@ TEST_F(GunControllerTest, TheFlashAndTheBoltTakeTheCachedColour) {
         EXPECT_EQ(sprite->color, red);
 
     // Init gives every gun the default again.
-    gun.Init(*config);
+    gun.Init(*configs.back());
     EXPECT_EQ(gun.CacheColor(), GunController::DEFAULT_COLOR);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/GameDataController.h"
 #include "data/GunConfig.h"
@@ -22,6 +23,8 @@ protected:
     void StartApp() {
         auto recording = std::make_unique<RecordingJavaClass>();
         java = recording.get();
+        java->SetBoolAnswer("IsOnline", true);
+        java->SetBoolAnswer("IsInterAdsAvailable", true);
         javaClass = std::move(recording);
         MakeEngine();
         Start();
@@ -32,10 +35,10 @@ protected:
     const GunConfig& MakeGun(int32_t shippedId, int32_t enegy, float fireRate) {
         const GunConfig* shipped = Service<GameDataController>().FindGun(shippedId);
         EXPECT_NE(shipped, nullptr) << shippedId;
-        config = std::make_unique<GunConfig>(*shipped);
-        config->enegy = enegy;
-        config->fireRate = fireRate;
-        return *config;
+        configs.push_back(std::make_unique<GunConfig>(*shipped));
+        configs.back()->enegy = enegy;
+        configs.back()->fireRate = fireRate;
+        return *configs.back();
     }
 
     // Spawns the gun's template as the gun screen does and sets it up, with a clear rate limit.
@@ -71,5 +74,71 @@ protected:
     }
 
     RecordingJavaClass* java = nullptr;
-    std::unique_ptr<GunConfig> config;
+    // Every gun made, kept for as long as the screen may hold it.
+    std::vector<std::unique_ptr<GunConfig>> configs;
+};
+
+#include "core/GameConstants.h"
+#include "gun/GunViewController.h"
+#include "platform/PointerDispatcher.h"
+#include "platform/UIPopup.h"
+#include "platform/UIView.h"
+#include "popups/PopupStacks.h"
+#include "views/SimpleViewController.h"
+
+// The gun screen of the whole app, opened for a gun as the grid opens it; the finger presses the
+// fire area in the middle of the 1080 x 1920 screen.
+class GunScreenFixture : public GunFixture {
+protected:
+    static constexpr int kSettleFrames = 40;  // longer than any show or hide animation
+
+    void StartScreen() {
+        StartApp();
+        Frames(kSettleFrames);
+    }
+
+    GunViewController& Screen() {
+        platform::UIView* view =
+            Service<SimpleViewController>().GetView(GameConstants::GUN_VIEW_NAME);
+        EXPECT_NE(view, nullptr);
+        return *view->GetComponent<GunViewController>();
+    }
+
+    platform::UIView& View() { return *Screen().GetGameObject().GetComponent<platform::UIView>(); }
+
+    GunViewController& Open(const GunConfig& gun) {
+        GunViewController& screen = Screen();
+        screen.Init(gun);
+        Service<SimpleViewController>().OpenView(GameConstants::GUN_VIEW_NAME);
+        Frames(kSettleFrames);
+        return screen;
+    }
+
+    void Close() {
+        View().Hide(platform::Transition::Instant);
+        Frames(2);
+    }
+
+    void Press() { Pointer(platform::PointerPhase::Down); }
+    void Release() { Pointer(platform::PointerPhase::Up); }
+    void Pointer(platform::PointerPhase phase) {
+        platform::PointerDispatcher::Of(*engine).Handle(phase, {540, 960});
+    }
+
+    // Popups on screen by template name, in stacking order.
+    std::vector<std::string> StackedPopups() {
+        std::vector<std::string> names;
+        for (const auto& popup : PopupStacks::GetStack(PopupStacks::NONE_CATEGORY).Popups()) {
+            if (popup)
+                names.push_back(popup->GetGameObject().Name());
+        }
+        return names;
+    }
+
+    template <class T>
+    T* TopPopup() {
+        const auto& popups = PopupStacks::GetStack(PopupStacks::NONE_CATEGORY).Popups();
+        return popups.empty() || !popups.back() ? nullptr
+                                                : popups.back()->GetGameObject().GetComponent<T>();
+    }
 };

@@ -26,7 +26,7 @@ protected:
         java->SetBoolAnswer("IsOnline", true);
         java->SetBoolAnswer("IsInterAdsAvailable", true);
         javaClass = std::move(recording);
-        MakeEngine();
+        MakeEngine(GUNSIM_ASSETS_DIR, screenWidth, screenHeight);
         Start();
         Frames(2);
     }
@@ -73,6 +73,8 @@ protected:
         return count;
     }
 
+    int screenWidth = 1080;
+    int screenHeight = 1920;
     RecordingJavaClass* java = nullptr;
     // Every gun made, kept for as long as the screen may hold it.
     std::vector<std::unique_ptr<GunConfig>> configs;

@@ -201,9 +201,9 @@ TEST_F(AdsHelperTest, NoVideoReadyTellsTheUserAndLeavesTheCounter) {
     EXPECT_EQ(popup->CustomSortingOrder(), 3277);
     EXPECT_TRUE(PopupStacks::HasPopupBeingShown());
     EXPECT_EQ(shown->FindPath("panel/title")->GetComponent<platform::Text>()->GetText(),
-              "Video not available");
+              "No video available");
     EXPECT_EQ(shown->FindPath("panel/message")->GetComponent<platform::Text>()->GetText(),
-              "No video is ready right now. Please try again in a moment.");
+              "There is no video to watch right now. Please try again in a moment.");
 }
 
 TEST_F(AdsHelperTest, TheAdsSdkReportsItsInitialisationOnTheEnginesClock) {

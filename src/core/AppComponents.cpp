@@ -1,12 +1,20 @@
 #include "core/AppComponents.h"
 
 #include "bridge/DemoTryPanel.h"
+#include "gun/GunController.h"
+#include "gun/GunViewController.h"
+#include "gun/HandAnimation.h"
+#include "gun/PlaceholderGunLink.h"
+#include "platform/ColorPicker.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/LightningBolt.h"
 #include "platform/ViewComponents.h"
 #include "popups/AlertPopup.h"
 #include "popups/CommonMessagePopup.h"
 #include "popups/CustomUIPopup.h"
 #include "popups/LostInternetPopup.h"
+#include "popups/RatePopup.h"
+#include "popups/ReloadPopup.h"
 #include "views/GunUIView.h"
 #include "views/PlaceholderPopupButton.h"
 #include "views/PlaceholderViewLink.h"
@@ -17,6 +25,14 @@
 void RegisterAppComponents(platform::ComponentRegistry& registry) {
     platform::RegisterViewComponents(registry);
     registry.Register<ScaleBaseOnScreenRatio>("ScaleBaseOnScreenRatio");
+    registry.Register<platform::ColorPicker>("ColorPicker");
+    registry.Register<platform::LightningBolt>("LightningBolt");
+    registry.Register<GunController>("GunController");
+    registry.Register<HandAnimation>("HandAnimation");
+    registry.Register<GunViewController>("GunViewController");
+    registry.Register<PlaceholderGunLink>("PlaceholderGunLink");
+    registry.Register<ReloadPopup>("ReloadPopup");
+    registry.Register<RatePopup>("RatePopup");
     registry.Register<CustomUIPopup>("CustomUIPopup");
     registry.Register<CommonMessagePopup>("CommonMessagePopup");
     registry.Register<AlertPopup>("AlertPopup");

@@ -85,6 +85,7 @@ void PointerDispatcher::HandleWheel(Vec2 screen, float notches) {
 }
 
 void PointerDispatcher::Handle(PointerPhase phase, Vec2 screen) {
+    _lastPosition = screen;
     const Vec2 canvas =
         ScreenMapping::For(_engine.ScreenWidth(), _engine.ScreenHeight()).ScreenToCanvas(screen);
     switch (phase) {

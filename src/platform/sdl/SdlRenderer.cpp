@@ -154,6 +154,23 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rec
         }
         return;
     }
+    // A quarter-turned picture (a gun lying on its side) goes through the rotated copy: SDL's
+    // software renderer draws such quads as triangles wrongly.
+    if (texture && std::abs(toScreen.a) < 1e-4f && std::abs(toScreen.d) < 1e-4f) {
+        const Vec2 across = tr - tl;
+        const Vec2 down = bl - tl;
+        const float w = std::hypot(across.x, across.y);
+        const float h = std::hypot(down.x, down.y);
+        const Vec2 centre = (tl + br) * 0.5f;
+        const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+        const double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
+        const bool mirrored = across.x * down.y - across.y * down.x < 0;
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, angle, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        return;
+    }
     const SDL_Vertex vertices[4] = {
         {{tl.x, tl.y}, c, {0, 0}},
         {{tr.x, tr.y}, c, {1, 0}},

@@ -143,7 +143,12 @@ void SdlRenderer::ClearIfPending() {
     if (!_clearPending)
         return;
     _clearPending = false;
-    const SDL_Color c = ToSdl(_clear);
+    SDL_Color c = ToSdl(_clear);
+    c.a = 255;
+    if (_target) {
+        DirectFill({0, 0, _target->w, _target->h}, c);
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
     SDL_RenderClear(_renderer);
 }
@@ -199,8 +204,8 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rec
                     _clearPending = false;
                 ClearIfPending();
             }
-            if (c.a < 255 && _target) {
-                BlendFill(box, color);
+            if (_target) {
+                DirectFill(box.Pixels(), c);
                 return;
             }
             // An opaque fill needs no blending, which is most of a software fill's cost.
@@ -238,35 +243,43 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rec
     SDL_RenderGeometry(_renderer, texture, vertices, 4, kIndices, 6);
 }
 
-// The software renderer's blended fill, with its rounding, in a loop the compiler vectorises:
-// on formats other than ARGB it otherwise takes a generic pixel-by-pixel path.
-void SdlRenderer::BlendFill(const ScreenBox& box, Color color) {
-    SDL_Rect px = box.Pixels();
+// The software renderer's fill, with its rounding, in loops the compiler vectorises: SDL fills
+// pixel by pixel, and blends on formats other than ARGB through a generic path.
+void SdlRenderer::DirectFill(SDL_Rect px, SDL_Color c) {
     const SDL_Rect bounds{0, 0, _target->w, _target->h};
     if (!SDL_IntersectRect(&px, &bounds, &px))
         return;
-    // Whatever SDL still holds must land first, and nothing of its own may be mid-draw.
+    // Whatever SDL still holds must land first.
     SDL_RenderFlush(_renderer);
-    const SDL_Color c = ToSdl(color);
-    const Uint32 add =
-        SDL_MapRGBA(_target->format, Mul255(c.r, c.a), Mul255(c.g, c.a), Mul255(c.b, c.a), c.a);
-    constexpr int kLane = 16;
-    uint8_t addLane[kLane];
-    for (int i = 0; i < kLane; i += 4)
-        std::memcpy(addLane + i, &add, 4);
-    const uint16_t keep = 255 - c.a;
     const bool locked = SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) == 0;
-    for (int y = px.y; y < px.y + px.h; ++y) {
-        uint8_t* p = static_cast<uint8_t*>(_target->pixels) + y * _target->pitch + px.x * 4;
-        const int bytes = px.w * 4;
-        int i = 0;
-        for (; i + kLane <= bytes; i += kLane) {
-            for (int j = 0; j < kLane; ++j)
-                p[i + j] =
-                    static_cast<uint8_t>(static_cast<uint16_t>(p[i + j] * keep) / 255 + addLane[j]);
+    auto* const pixels = static_cast<uint8_t*>(_target->pixels);
+    if (c.a == 255) {
+        const Uint32 value = SDL_MapRGBA(_target->format, c.r, c.g, c.b, 255);
+        for (int y = px.y; y < px.y + px.h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(pixels + y * _target->pitch) + px.x;
+            std::fill_n(row, px.w, value);
         }
-        for (; i < bytes; ++i)
-            p[i] = static_cast<uint8_t>(Mul255(p[i], keep) + addLane[i % kLane]);
+    } else {
+        const Uint32 add =
+            SDL_MapRGBA(_target->format, Mul255(c.r, c.a), Mul255(c.g, c.a), Mul255(c.b, c.a), c.a);
+        constexpr int kLane = 16;
+        uint8_t addLane[kLane];
+        for (int i = 0; i < kLane; i += 4)
+            std::memcpy(addLane + i, &add, 4);
+        const uint16_t keep = 255 - c.a;
+        const int bytes = px.w * 4;
+        for (int y = px.y; y < px.y + px.h; ++y) {
+            uint8_t* p = pixels + y * _target->pitch + px.x * 4;
+            int i = 0;
+            for (; i + kLane <= bytes; i += kLane) {
+                for (int j = 0; j < kLane; ++j) {
+                    p[i + j] = static_cast<uint8_t>(static_cast<uint16_t>(p[i + j] * keep) / 255 +
+                                                    addLane[j]);
+                }
+            }
+            for (; i < bytes; ++i)
+                p[i] = static_cast<uint8_t>(Mul255(p[i], keep) + addLane[i % kLane]);
+        }
     }
     if (locked)
         SDL_UnlockSurface(_target);

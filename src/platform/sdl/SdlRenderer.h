@@ -8,6 +8,8 @@
 
 #include "platform/Renderer.h"
 
+struct SDL_Color;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -25,7 +27,7 @@ class Resources;
 // SDL's software renderer copies a texture fast only when the copy is unscaled and unmodulated,
 // and blends a translucent fill slowly on some surface formats. So on it, a picture drawn the
 // same way on two frames in a row is rasterised once more at exactly its drawn size, flip and
-// tint, and translucent fills go straight to the pixels of the target surface when it is given.
+// tint, and fills go straight to the pixels of the target surface when it is given.
 class SdlRenderer final : public Renderer {
 public:
     enum class Presentation { Window, Surface };
@@ -71,7 +73,7 @@ private:
 
     void Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rect& rect, Color color);
     void ClearIfPending();
-    void BlendFill(const ScreenBox& box, Color color);
+    void DirectFill(SDL_Rect pixels, SDL_Color color);
     bool DrawBakedSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
                          Color tint);
     bool DrawBakedText(std::string_view utf8, const TextStyle& style, int pixels, int wrapWidth,

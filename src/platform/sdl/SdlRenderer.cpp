@@ -292,7 +292,7 @@ void SdlRenderer::FillRect(const Affine2D& toScreen, const Rect& rect, Color col
 const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width,
                                                              int height) {
     const bool svg = sprite.file.extension() == ".svg";
-    _key = sprite.file.string();
+    _key.assign(sprite.file.native());
     if (svg) {
         _key += '@';
         _key += std::to_string(width);
@@ -404,7 +404,7 @@ bool SdlRenderer::DrawBakedSprite(const Sprite& sprite, const Affine2D& toScreen
     const SDL_Color c = ToSdl(tint);
     if (c.a == 0)
         return true;
-    _key = sprite.file.string();
+    _key.assign(sprite.file.native());
     _key += '@' + std::to_string(width) + 'x' + std::to_string(height) + '#';
     AppendHex(_key, c);
     _key += static_cast<char>('0' + box.flip);

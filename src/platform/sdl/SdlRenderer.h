@@ -25,9 +25,9 @@ class Resources;
 // a while unused.
 //
 // SDL's software renderer copies a texture fast only when the copy is unscaled and unmodulated,
-// and blends a translucent fill slowly on some surface formats. So on it, a picture drawn the
-// same way on two frames in a row is rasterised once more at exactly its drawn size, flip and
-// tint, and fills go straight to the pixels of the target surface when it is given.
+// and fills pixel by pixel, blending through a generic path on most formats. So on it, a picture
+// drawn the same way on two frames in a row is rasterised once more at exactly its drawn size,
+// flip and tint, and fills go straight to the pixels of the target surface when it is given.
 class SdlRenderer final : public Renderer {
 public:
     enum class Presentation { Window, Surface };

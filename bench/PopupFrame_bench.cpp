@@ -1,10 +1,12 @@
 // A frame of the app with the common message popup open over the gun grid, headless at
-// 540 x 960: the scene's update and the software-rendered drawing apart.
+// 540 x 960: the scene's update and the software-rendered drawing apart, and the same drawing
+// in a window on the accelerated renderer.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "core/Backends.h"
 #include "core/FirstScene.h"
@@ -20,6 +22,7 @@
 #include "platform/UIView.h"
 #include "platform/sdl/SdlHeadless.h"
 #include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SdlWindow.h"
 #include "popups/CommonMessagePopup.h"
 #include "popups/KeepCurrent.h"
 #include "popups/PopupStacks.h"
@@ -29,18 +32,28 @@ namespace {
 
 using namespace platform;
 
+enum class Output { Headless, Window };
+
 struct PopupScreen {
     std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "gunsim-popup-bench";
     std::unique_ptr<SdlLibrary> library;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<SdlHeadless> surface;
+    std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SceneRenderer> drawing;
+    std::string error;
 
-    explicit PopupScreen(bool withPopup = true) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    explicit PopupScreen(bool withPopup = true, Output output = Output::Headless) {
+        // The offscreen driver gives a window an OpenGL renderer through EGL with no display.
+        setenv("SDL_VIDEODRIVER", output == Output::Window ? "offscreen" : "dummy", 1);
         SetLogToStdout(false);
         std::filesystem::remove_all(dataDir);
-        library = std::move(SdlLibrary::Init(SdlVideo::None).Value());
+        auto sdl = SdlLibrary::Init(output == Output::Window ? SdlVideo::Window : SdlVideo::None);
+        if (!sdl) {
+            error = sdl.Error();
+            return;
+        }
+        library = std::move(sdl.Value());
         engine = std::make_unique<Engine>(EngineSettings{
             .screenWidth = 540, .screenHeight = 960, .assetsRoot = GUNSIM_ASSETS_DIR});
         BackendOptions options;
@@ -49,9 +62,20 @@ struct PopupScreen {
             std::make_unique<FixedLocalClock>(LocalTime::Parse("2026-12-23T20:00:00").Value());
         options.soundPlayer = std::make_unique<NullSoundPlayer>();
         RegisterBackends(*engine, std::move(options));
-        surface = std::move(SdlHeadless::Create(540, 960, engine->GetResources()).Value());
-        drawing = std::make_unique<SceneRenderer>(*engine, surface->GetRenderer(),
-                                                  FrameDrawing::OnDemand);
+        Renderer* renderer = nullptr;
+        if (output == Output::Window) {
+            auto made = SdlWindow::Create("bench", 540, 960, engine->GetResources());
+            if (!made) {
+                error = made.Error();
+                return;
+            }
+            window = std::move(made.Value());
+            renderer = &window->GetRenderer();
+        } else {
+            surface = std::move(SdlHeadless::Create(540, 960, engine->GetResources()).Value());
+            renderer = &surface->GetRenderer();
+        }
+        drawing = std::make_unique<SceneRenderer>(*engine, *renderer, FrameDrawing::OnDemand);
         CreateFirstScene(*engine);
         Frames(60);
         auto& views = engine->GetServices().Resolve<SimpleViewController>();
@@ -68,9 +92,13 @@ struct PopupScreen {
     }
 
     ~PopupScreen() {
-        engine->GetServices().Resolve<IMessageHub>().Flush();
-        engine->GetBackends().Resolve<SaveStore>().Flush();
+        if (engine) {
+            engine->GetServices().Resolve<IMessageHub>().Flush();
+            engine->GetBackends().Resolve<SaveStore>().Flush();
+        }
+        drawing.reset();
         engine.reset();
+        window.reset();
         std::filesystem::remove_all(dataDir);
         SetLogToStdout(true);
     }
@@ -102,5 +130,17 @@ void BM_PopupFrameDrawScreenOnly(benchmark::State& state) {
         screen.drawing->DrawFrame();
 }
 BENCHMARK(BM_PopupFrameDrawScreenOnly);
+
+// Presenting is part of a window's frame; with vsync it would wait for the display.
+void BM_PopupFrameDrawWindow(benchmark::State& state) {
+    PopupScreen screen(true, Output::Window);
+    if (!screen.drawing) {
+        state.SkipWithError(screen.error.c_str());
+        return;
+    }
+    for (auto _ : state)
+        screen.drawing->DrawFrame();
+}
+BENCHMARK(BM_PopupFrameDrawWindow);
 
 }  // namespace

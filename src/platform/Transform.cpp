@@ -100,22 +100,13 @@ void RectTransform::StretchOverParent() {
     sizeDelta = {};
 }
 
-Vec2 RectTransform::ParentSize() const {
+const RectTransform* RectTransform::ParentRect() const {
     const Transform* parent = Parent();
-    const auto* rect = dynamic_cast<const RectTransform*>(parent);
-    return rect ? rect->Size() : _rootSize;
-}
-
-Vec2 RectTransform::ParentPivotOffset() const {
-    const auto* rect = dynamic_cast<const RectTransform*>(Parent());
-    if (!rect)
-        return {};
-    const Vec2 size = rect->Size();
-    return {-rect->pivot.x * size.x, -rect->pivot.y * size.y};
+    return parent ? parent->AsRect() : nullptr;
 }
 
 Vec2 RectTransform::Size() const {
-    const auto* parent = dynamic_cast<const RectTransform*>(Parent());
+    const RectTransform* parent = ParentRect();
     if (!parent)
         return _rootSize;
     const Vec2 p = parent->Size();
@@ -124,10 +115,11 @@ Vec2 RectTransform::Size() const {
 }
 
 Vec3 RectTransform::LocalPosition() const {
-    if (!dynamic_cast<const RectTransform*>(Parent()))
+    const RectTransform* parent = ParentRect();
+    if (!parent)
         return _localPosition;
-    const Vec2 parentSize = ParentSize();
-    const Vec2 origin = ParentPivotOffset();
+    const Vec2 parentSize = parent->Size();
+    const Vec2 origin{-parent->pivot.x * parentSize.x, -parent->pivot.y * parentSize.y};
     // The pivot sits at the anchor rectangle's point chosen by the pivot, moved by the offset.
     const float ax = Lerp(anchorMin.x, anchorMax.x, pivot.x);
     const float ay = Lerp(anchorMin.y, anchorMax.y, pivot.y);
@@ -136,7 +128,7 @@ Vec3 RectTransform::LocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vec3 position) {
-    if (!dynamic_cast<const RectTransform*>(Parent())) {
+    if (!ParentRect()) {
         _localPosition = position;
         return;
     }

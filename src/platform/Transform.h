@@ -5,6 +5,7 @@
 namespace platform {
 
 class GameObject;
+class RectTransform;
 
 // A 2D affine map: the plane the app draws on, with 3D rotations projected onto it, so an Euler
 // angle of 180 about x flips a picture the way the gun pictures expect.
@@ -29,6 +30,8 @@ public:
 
     GameObject& GetGameObject() const { return _owner; }
     Transform* Parent() const;
+    // This transform as a rectangle, or null; cheaper than a dynamic_cast on the layout's paths.
+    virtual const RectTransform* AsRect() const { return nullptr; }
 
     virtual Vec3 LocalPosition() const { return _localPosition; }
     virtual void SetLocalPosition(Vec3 position) { _localPosition = position; }
@@ -75,6 +78,7 @@ public:
     // Anchors (0,0)-(1,1), centred pivot, no offsets: the rectangle covers its parent.
     void StretchOverParent();
 
+    const RectTransform* AsRect() const override { return this; }
     Vec3 LocalPosition() const override;
     void SetLocalPosition(Vec3 position) override;
     Vec2 Size() const;
@@ -87,8 +91,7 @@ public:
     void SetRootSize(Vec2 size) { _rootSize = size; }
 
 private:
-    Vec2 ParentSize() const;
-    Vec2 ParentPivotOffset() const;
+    const RectTransform* ParentRect() const;
 
     Vec2 _rootSize{1080, 1920};
 };

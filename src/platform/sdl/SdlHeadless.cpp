@@ -15,8 +15,8 @@ Result<std::unique_ptr<SdlHeadless>> SdlHeadless::Create(int width, int height,
     headless->_sdlRenderer = SDL_CreateSoftwareRenderer(headless->_surface);
     if (!headless->_sdlRenderer)
         return R::Fail(std::string("software renderer: ") + SDL_GetError());
-    headless->_renderer = std::make_unique<SdlRenderer>(headless->_sdlRenderer, resources,
-                                                        SdlRenderer::Presentation::Surface);
+    headless->_renderer = std::make_unique<SdlRenderer>(
+        headless->_sdlRenderer, resources, SdlRenderer::Presentation::Surface, headless->_surface);
     return R::Ok(std::move(headless));
 }
 

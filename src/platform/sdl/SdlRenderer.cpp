@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -40,11 +41,66 @@ int Quantise(float pixels) {
     return std::min(4096, (wanted + step - 1) / step * step);
 }
 
+constexpr int kMaxBakedSide = 4096;
+
+bool Upright(const Affine2D& m) {
+    return std::abs(m.b) < 1e-4f && std::abs(m.c) < 1e-4f;
+}
+
+// 32-bit pixels with 8-bit channels and alpha, which the baking and the direct fill work on.
+bool PlainRgba(const SDL_PixelFormat* f) {
+    return f->BytesPerPixel == 4 && f->Amask != 0 && f->Rloss == 0 && f->Gloss == 0 &&
+           f->Bloss == 0 && f->Aloss == 0;
+}
+
+// The product of two 8-bit values as SDL's blitters and fills round it.
+unsigned Mul255(unsigned a, unsigned b) {
+    return a * b / 255;
+}
+
+void AppendHex(std::string& out, SDL_Color c) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    for (const Uint8 v : {c.r, c.g, c.b, c.a}) {
+        out += kDigits[v >> 4];
+        out += kDigits[v & 15];
+    }
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Resources& resources, Presentation presentation)
-    : _renderer(renderer), _resources(resources), _presentation(presentation) {
+// An upright quad in screen pixels: where it goes and which way its picture is mirrored.
+struct SdlRenderer::ScreenBox {
+    SDL_FRect dst;
+    int flip;
+
+    static ScreenBox Of(const Affine2D& toScreen, const Rect& rect) {
+        const Vec2 tl = toScreen.Apply({rect.x, rect.y + rect.height});
+        const Vec2 tr = toScreen.Apply({rect.x + rect.width, rect.y + rect.height});
+        const Vec2 br = toScreen.Apply({rect.x + rect.width, rect.y});
+        const Vec2 bl = toScreen.Apply({rect.x, rect.y});
+        return {{std::min(tl.x, br.x), std::min(tl.y, br.y), std::abs(br.x - tl.x),
+                 std::abs(br.y - tl.y)},
+                (tr.x < tl.x ? SDL_FLIP_HORIZONTAL : 0) | (bl.y < tl.y ? SDL_FLIP_VERTICAL : 0)};
+    }
+
+    // The whole pixels the software renderer covers, which truncates as it converts.
+    SDL_Rect Pixels() const {
+        return {static_cast<int>(dst.x), static_cast<int>(dst.y),
+                std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
+    }
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Resources& resources, Presentation presentation,
+                         SDL_Surface* target)
+    : _renderer(renderer),
+      _resources(resources),
+      _presentation(presentation),
+      _target(target && PlainRgba(target->format) ? target : nullptr),
+      _textureFormat(_target ? _target->format->format
+                             : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888)) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -54,6 +110,12 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(cached.texture);
     for (auto& [key, cached] : _textures)
         SDL_DestroyTexture(cached.texture);
+    for (auto* baked : {&_bakedSprites, &_bakedTexts}) {
+        for (auto& [key, cached] : *baked) {
+            if (cached.texture)
+                SDL_DestroyTexture(cached.texture);
+        }
+    }
     for (auto& [key, font] : _fonts)
         TTF_CloseFont(font);
 }
@@ -71,8 +133,24 @@ int SdlRenderer::OutputHeight() const {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
-    const SDL_Color c = ToSdl(clear);
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _clip.reset();
+    _clear = clear;
+    _clearPending = true;
+    if (!_software)
+        ClearIfPending();
+}
+
+void SdlRenderer::ClearIfPending() {
+    if (!_clearPending)
+        return;
+    _clearPending = false;
+    SDL_Color c = ToSdl(_clear);
+    c.a = 255;
+    if (_target) {
+        DirectFill({0, 0, _target->w, _target->h}, c);
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
     SDL_RenderClear(_renderer);
 }
@@ -80,6 +158,7 @@ void SdlRenderer::BeginFrame(Color clear) {
 void SdlRenderer::SetClipRect(const std::optional<Rect>& screen) {
     if (!screen) {
         SDL_RenderSetClipRect(_renderer, nullptr);
+        _clip.reset();
         return;
     }
     const int left = static_cast<int>(std::lround(screen->x));
@@ -88,9 +167,11 @@ void SdlRenderer::SetClipRect(const std::optional<Rect>& screen) {
     const int bottom = static_cast<int>(std::lround(screen->y + screen->height));
     const SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
     SDL_RenderSetClipRect(_renderer, &clip);
+    _clip = clip;
 }
 
 void SdlRenderer::EndFrame() {
+    ClearIfPending();
     if (!_pendingScreenshot.empty()) {
         auto written = WritePixels(_pendingScreenshot);
         if (!written)
@@ -101,6 +182,8 @@ void SdlRenderer::EndFrame() {
     ++_frame;
     Evict(_texts, kTextMaxAge);
     Evict(_sprites, kSpriteMaxAge);
+    Evict(_bakedTexts, kTextMaxAge);
+    Evict(_bakedSprites, kSpriteMaxAge);
     std::erase_if(_textures, [this](auto& entry) {
         if (_frame - entry.second.lastUsed <= kSpriteMaxAge)
             return false;
@@ -113,7 +196,8 @@ void SdlRenderer::Evict(std::unordered_map<std::string, CachedTexture>& cache, u
     std::erase_if(cache, [&](auto& entry) {
         if (_frame - entry.second.lastUsed <= maxAge)
             return false;
-        SDL_DestroyTexture(entry.second.texture);
+        if (entry.second.texture)
+            SDL_DestroyTexture(entry.second.texture);
         return true;
     });
 }
@@ -123,37 +207,49 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rec
     const SDL_Color c = ToSdl(color);
     if (c.a == 0)
         return;
-    const Vec2 tl = toScreen.Apply({rect.x, rect.y + rect.height});
-    const Vec2 tr = toScreen.Apply({rect.x + rect.width, rect.y + rect.height});
-    const Vec2 br = toScreen.Apply({rect.x + rect.width, rect.y});
-    const Vec2 bl = toScreen.Apply({rect.x, rect.y});
     // Upright quads take the renderer's rectangle paths, which the software renderer fills
     // several times faster than triangles.
-    if (std::abs(toScreen.b) < 1e-4f && std::abs(toScreen.c) < 1e-4f) {
-        const SDL_FRect dst{std::min(tl.x, br.x), std::min(tl.y, br.y), std::abs(br.x - tl.x),
-                            std::abs(br.y - tl.y)};
+    if (Upright(toScreen)) {
+        const ScreenBox box = ScreenBox::Of(toScreen, rect);
         if (!texture) {
+            if (_clearPending) {
+                // An opaque fill over the whole output leaves nothing of the clear to see.
+                const SDL_Rect px = box.Pixels();
+                const bool covers = !_clip && c.a == 255 && px.x <= 0 && px.y <= 0 &&
+                                    px.x + px.w >= OutputWidth() && px.y + px.h >= OutputHeight();
+                if (covers)
+                    _clearPending = false;
+                ClearIfPending();
+            }
+            if (_target) {
+                DirectFill(box.Pixels(), c);
+                return;
+            }
             // An opaque fill needs no blending, which is most of a software fill's cost.
             SDL_SetRenderDrawBlendMode(_renderer,
                                        c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(_renderer, &dst);
+            SDL_RenderFillRectF(_renderer, &box.dst);
             SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
             return;
         }
-        const int flip =
-            (tr.x < tl.x ? SDL_FLIP_HORIZONTAL : 0) | (bl.y < tl.y ? SDL_FLIP_VERTICAL : 0);
+        ClearIfPending();
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         // The plain copy is the software renderer's fast blit; the flipping one is not.
-        if (flip == 0) {
-            SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+        if (box.flip == 0) {
+            SDL_RenderCopyF(_renderer, texture, nullptr, &box.dst);
         } else {
-            SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, 0, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(_renderer, texture, nullptr, &box.dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(box.flip));
         }
         return;
     }
+    ClearIfPending();
+    const Vec2 tl = toScreen.Apply({rect.x, rect.y + rect.height});
+    const Vec2 tr = toScreen.Apply({rect.x + rect.width, rect.y + rect.height});
+    const Vec2 br = toScreen.Apply({rect.x + rect.width, rect.y});
+    const Vec2 bl = toScreen.Apply({rect.x, rect.y});
     // A quarter-turned picture (a gun lying on its side) goes through the rotated copy: SDL's
     // software renderer draws such quads as triangles wrongly.
     if (texture && std::abs(toScreen.a) < 1e-4f && std::abs(toScreen.d) < 1e-4f) {
@@ -181,6 +277,51 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rec
     SDL_RenderGeometry(_renderer, texture, vertices, 4, kIndices, 6);
 }
 
+// The software renderer's fill, with its rounding, in loops the compiler vectorises: SDL fills
+// pixel by pixel, and blends on formats other than ARGB through a generic path.
+void SdlRenderer::DirectFill(SDL_Rect px, SDL_Color c) {
+    const SDL_Rect bounds{0, 0, _target->w, _target->h};
+    if (!SDL_IntersectRect(&px, &bounds, &px))
+        return;
+    // Straight into the pixels bypasses the renderer, so its clip is applied here.
+    if (_clip && !SDL_IntersectRect(&px, &*_clip, &px))
+        return;
+    // Whatever SDL still holds must land first.
+    SDL_RenderFlush(_renderer);
+    const bool locked = SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) == 0;
+    auto* const pixels = static_cast<uint8_t*>(_target->pixels);
+    if (c.a == 255) {
+        const Uint32 value = SDL_MapRGBA(_target->format, c.r, c.g, c.b, 255);
+        for (int y = px.y; y < px.y + px.h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(pixels + y * _target->pitch) + px.x;
+            std::fill_n(row, px.w, value);
+        }
+    } else {
+        const Uint32 add =
+            SDL_MapRGBA(_target->format, Mul255(c.r, c.a), Mul255(c.g, c.a), Mul255(c.b, c.a), c.a);
+        constexpr int kLane = 16;
+        uint8_t addLane[kLane];
+        for (int i = 0; i < kLane; i += 4)
+            std::memcpy(addLane + i, &add, 4);
+        const uint16_t keep = 255 - c.a;
+        const int bytes = px.w * 4;
+        for (int y = px.y; y < px.y + px.h; ++y) {
+            uint8_t* p = pixels + y * _target->pitch + px.x * 4;
+            int i = 0;
+            for (; i + kLane <= bytes; i += kLane) {
+                for (int j = 0; j < kLane; ++j) {
+                    p[i + j] = static_cast<uint8_t>(static_cast<uint16_t>(p[i + j] * keep) / 255 +
+                                                    addLane[j]);
+                }
+            }
+            for (; i < bytes; ++i)
+                p[i] = static_cast<uint8_t>(Mul255(p[i], keep) + addLane[i % kLane]);
+        }
+    }
+    if (locked)
+        SDL_UnlockSurface(_target);
+}
+
 void SdlRenderer::FillRect(const Affine2D& toScreen, const Rect& rect, Color color) {
     Quad(nullptr, toScreen, rect, color);
 }
@@ -188,7 +329,7 @@ void SdlRenderer::FillRect(const Affine2D& toScreen, const Rect& rect, Color col
 const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width,
                                                              int height) {
     const bool svg = sprite.file.extension() == ".svg";
-    _key = sprite.file.string();
+    _key.assign(sprite.file.native());
     if (svg) {
         _key += '@';
         _key += std::to_string(width);
@@ -223,8 +364,107 @@ const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprit
     return &_sprites.emplace(_key, cached).first->second;
 }
 
+SdlRenderer::CachedTexture* SdlRenderer::Variant(
+    std::unordered_map<std::string, CachedTexture>& cache) {
+    auto [it, added] = cache.try_emplace(_key);
+    CachedTexture& variant = it->second;
+    if (added || variant.lastUsed + 1 < _frame)
+        variant.wantedSince = _frame;
+    variant.lastUsed = _frame;
+    if (variant.failed || (!variant.texture && variant.wantedSince == _frame))
+        return nullptr;
+    return &variant;
+}
+
+bool SdlRenderer::Bake(CachedTexture& variant, SDL_Surface* source, Color tint, int flip) {
+    SDL_Surface* surface = source ? SDL_ConvertSurfaceFormat(source, _textureFormat, 0) : nullptr;
+    if (source)
+        SDL_FreeSurface(source);
+    if (!surface || !PlainRgba(surface->format) || SDL_MUSTLOCK(surface)) {
+        if (surface)
+            SDL_FreeSurface(surface);
+        variant.failed = true;
+        return false;
+    }
+    const SDL_Color c = ToSdl(tint);
+    const SDL_PixelFormat& f = *surface->format;
+    const int w = surface->w, h = surface->h;
+    for (int y = 0; y < h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < w; ++x) {
+            const Uint32 p = row[x];
+            // The colour and alpha modulation of SDL's blitters, done once.
+            row[x] = Mul255((p & f.Rmask) >> f.Rshift, c.r) << f.Rshift |
+                     Mul255((p & f.Gmask) >> f.Gshift, c.g) << f.Gshift |
+                     Mul255((p & f.Bmask) >> f.Bshift, c.b) << f.Bshift |
+                     Mul255((p & f.Amask) >> f.Ashift, c.a) << f.Ashift;
+        }
+        if (flip & SDL_FLIP_HORIZONTAL)
+            std::reverse(row, row + w);
+    }
+    if (flip & SDL_FLIP_VERTICAL) {
+        for (int y = 0; y < h / 2; ++y) {
+            auto* top = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+            auto* bottom = static_cast<Uint8*>(surface->pixels) + (h - 1 - y) * surface->pitch;
+            std::swap_ranges(top, top + w * 4, bottom);
+        }
+    }
+    variant.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!variant.texture) {
+        variant.failed = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(variant.texture, SDL_BLENDMODE_BLEND);
+    variant.width = w;
+    variant.height = h;
+    return true;
+}
+
+void SdlRenderer::CopyBaked(const CachedTexture& variant, const ScreenBox& box) {
+    ClearIfPending();
+    // The size is the texture's own, so float noise in the box cannot make the copy a scaled one.
+    const SDL_FRect dst{box.dst.x, box.dst.y, static_cast<float>(variant.width),
+                        static_cast<float>(variant.height)};
+    SDL_RenderCopyF(_renderer, variant.texture, nullptr, &dst);
+}
+
+bool SdlRenderer::DrawBakedSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
+                                  Color tint) {
+    if (!Upright(toScreen) || sprite.file.extension() != ".svg")
+        return false;
+    const ScreenBox box = ScreenBox::Of(toScreen, rect);
+    const int width = static_cast<int>(box.dst.w), height = static_cast<int>(box.dst.h);
+    if (width < 1 || height < 1 || width > kMaxBakedSide || height > kMaxBakedSide)
+        return false;
+    const SDL_Color c = ToSdl(tint);
+    if (c.a == 0)
+        return true;
+    _key.assign(sprite.file.native());
+    _key += '@' + std::to_string(width) + 'x' + std::to_string(height) + '#';
+    AppendHex(_key, c);
+    _key += static_cast<char>('0' + box.flip);
+    CachedTexture* variant = Variant(_bakedSprites);
+    if (!variant)
+        return false;
+    if (!variant->texture) {
+        SDL_Surface* surface = nullptr;
+        if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
+            surface = IMG_LoadSizedSVG_RW(rw, width, height);
+            SDL_RWclose(rw);
+        }
+        if (!Bake(*variant, surface, tint, box.flip))
+            return false;
+    }
+    CopyBaked(*variant, box);
+    return true;
+}
+
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
                              Color tint) {
+    if (_software && DrawBakedSprite(sprite, toScreen, rect, tint))
+        return;
     const Vec2 scale = AxisScale(toScreen);
     const int width = Quantise(std::abs(rect.width) * scale.x);
     const int height = Quantise(std::abs(rect.height) * scale.y);
@@ -339,7 +579,45 @@ void SdlRenderer::DrawText(std::string_view utf8, const Affine2D& toScreen, cons
     Rect placed{rect.x, rect.y, width, height};
     placed.x += column == 0 ? 0 : (column == 1 ? (rect.width - width) / 2 : rect.width - width);
     placed.y += row == 0 ? rect.height - height : (row == 1 ? (rect.height - height) / 2 : 0);
+    if (_software && DrawBakedText(utf8, style, pixels, wrapWidth, toScreen, placed))
+        return;
     Quad(cached->texture, toScreen, placed, style.color);
+}
+
+// The text key is still in _key from the white texture's look-up.
+bool SdlRenderer::DrawBakedText(std::string_view utf8, const TextStyle& style, int pixels,
+                                int wrapWidth, const Affine2D& toScreen, const Rect& placed) {
+    if (!Upright(toScreen))
+        return false;
+    const SDL_Color c = ToSdl(style.color);
+    if (c.a == 0)
+        return true;
+    const ScreenBox box = ScreenBox::Of(toScreen, placed);
+    _key += '#';
+    AppendHex(_key, c);
+    _key += static_cast<char>('0' + box.flip);
+    CachedTexture* variant = Variant(_bakedTexts);
+    if (!variant)
+        return false;
+    if (!variant->texture) {
+        // The font is open already: the white texture was made with it.
+        TTF_Font* font = Font(style.font, pixels, style.direction);
+        if (!font) {
+            variant->failed = true;
+            return false;
+        }
+        const int column = static_cast<int>(style.alignment) % 3;
+        TTF_SetFontWrappedAlign(font, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                      : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                                    : TTF_WRAPPED_ALIGN_RIGHT);
+        const std::string text(utf8);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+            font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+        if (!Bake(*variant, surface, style.color, box.flip))
+            return false;
+    }
+    CopyBaked(*variant, box);
+    return true;
 }
 
 Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
@@ -356,6 +634,7 @@ Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
 
 Result<std::filesystem::path> SdlRenderer::WritePixels(const std::filesystem::path& file) {
     using R = Result<std::filesystem::path>;
+    ClearIfPending();
     SDL_RenderFlush(_renderer);
     const int w = OutputWidth(), h = OutputHeight();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

@@ -167,7 +167,7 @@ void SdlRenderer::SetClipRect(const std::optional<Rect>& screen) {
     const int bottom = static_cast<int>(std::lround(screen->y + screen->height));
     const SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
     SDL_RenderSetClipRect(_renderer, &clip);
-    _clip = clip;
+    _clip = std::array<int, 4>{clip.x, clip.y, clip.w, clip.h};
 }
 
 void SdlRenderer::EndFrame() {
@@ -284,8 +284,11 @@ void SdlRenderer::DirectFill(SDL_Rect px, SDL_Color c) {
     if (!SDL_IntersectRect(&px, &bounds, &px))
         return;
     // Straight into the pixels bypasses the renderer, so its clip is applied here.
-    if (_clip && !SDL_IntersectRect(&px, &*_clip, &px))
-        return;
+    if (_clip) {
+        const SDL_Rect clip{(*_clip)[0], (*_clip)[1], (*_clip)[2], (*_clip)[3]};
+        if (!SDL_IntersectRect(&px, &clip, &px))
+            return;
+    }
     // Whatever SDL still holds must land first.
     SDL_RenderFlush(_renderer);
     const bool locked = SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) == 0;

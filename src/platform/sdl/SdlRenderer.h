@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -76,8 +77,9 @@ private:
     void Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rect& rect, Color color);
     void ClearIfPending();
     void DirectFill(SDL_Rect pixels, SDL_Color color);
-    // The clip of the renderer as it stands, for the fills that bypass it.
-    std::optional<SDL_Rect> _clip;
+    // The clip of the renderer as it stands (x, y, width, height in pixels), for the fills that
+    // bypass it.
+    std::optional<std::array<int, 4>> _clip;
     bool DrawBakedSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
                          Color tint);
     bool DrawBakedText(std::string_view utf8, const TextStyle& style, int pixels, int wrapWidth,

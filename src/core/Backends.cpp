@@ -2,6 +2,7 @@
 
 #include "bridge/BridgeSettings.h"
 #include "bridge/VornConstants.h"
+#include "platform/AdsSdkDesktop.h"
 #include "platform/CameraDevices.h"
 #include "platform/DeepLinks.h"
 #include "platform/Engine.h"
@@ -48,6 +49,8 @@ void RegisterBackends(platform::Engine& engine, BackendOptions options) {
     if (!options.soundPlayer)
         options.soundPlayer = platform::OpenSoundPlayer();
     backends.Register<platform::SoundPlayer>(std::move(options.soundPlayer));
+    backends.Register<platform::AdsSdk>(
+        std::make_unique<platform::AdsSdkDesktop>(engine.GetRoutines()));
     auto& cameras =
         backends.Register<platform::CameraDevices>(platform::CreateCameraDevices(options.camera));
     engine.AddFrameSystem(cameras);

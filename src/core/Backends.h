@@ -34,6 +34,6 @@ struct BackendOptions {
 };
 
 // Registers the save store, the local clock, the localization, the file-kept notification
-// schedule, the sound player, the cameras, the Java layer, the deep links and the bridge
-// settings with the engine, before the first scene comes alive.
+// schedule, the sound player, the cameras, the ads SDK, the Java layer, the deep links and the
+// bridge settings with the engine, before the first scene comes alive.
 void RegisterBackends(platform::Engine& engine, BackendOptions options);

@@ -5,6 +5,7 @@
 #include "core/AppComponents.h"
 #include "core/GameSingleton.h"
 #include "platform/Engine.h"
+#include "views/PlaceholderScreens.h"
 
 GameSingleton& CreateFirstScene(platform::Engine& engine) {
     RegisterAppComponents(engine.GetComponentRegistry());
@@ -17,5 +18,6 @@ GameSingleton& CreateFirstScene(platform::Engine& engine) {
     // The callback receiver must exist under its name before the Java layer's first callback and
     // before the launch link is handled.
     engine.CreateObject(std::string(VornConstants::SDK_OBJECT_NAME)).AddComponent<VornSdkHelper>();
+    StartPlaceholderScreens(engine);
     return singleton;
 }

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "ads/AdsHelper.h"
+#include "analytics/AnalyticHelper.h"
 #include "bridge/BridgeSettings.h"
 #include "core/GameConstants.h"
 #include "data/GameDataController.h"
@@ -10,6 +12,7 @@
 #include "platform/MessageHub.h"
 #include "platform/SaveStore.h"
 #include "platform/Services.h"
+#include "views/SimpleViewController.h"
 
 using platform::EngineLog;
 
@@ -43,8 +46,11 @@ void GameSingleton::InitServices() {
     auto& store = backends.Resolve<platform::SaveStore>();
     _nativeBridge = BridgeSettings::CreateAppBridge(backends);
     services.Register<platform::IMessageHub>(std::make_unique<platform::MessageHub>());
+    services.Register<AnalyticHelper>(std::make_unique<AnalyticHelper>(*_nativeBridge));
     services.Register<GameDataController>(
         std::make_unique<GameDataController>(services, engine.GetResources(), store));
+    services.Register<SimpleViewController>(std::make_unique<SimpleViewController>(engine));
+    services.Register<AdsHelper>(std::make_unique<AdsHelper>(engine, *_nativeBridge));
     services.Register<AndroidNotificationHelper>(std::make_unique<AndroidNotificationHelper>(
         store, backends.Resolve<platform::NotificationService>(),
         backends.Resolve<platform::Localization>(), backends.Resolve<platform::LocalClock>()));

@@ -4,6 +4,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Image.h"
+#include "platform/Localize.h"
 #include "platform/Progressor.h"
 #include "platform/RawImage.h"
 #include "platform/SpriteRenderer.h"
@@ -22,6 +23,7 @@ void RegisterViewComponents(ComponentRegistry& registry) {
     registry.Register<Image>("Image");
     registry.Register<RawImage>("RawImage");
     registry.Register<Text>("Text");
+    registry.Register<Localize>("Localize");
     registry.Register<UIButton>("UIButton");
     registry.Register<UIToggle>("UIToggle");
     registry.Register<UIToggleGroup>("UIToggleGroup");

@@ -5,7 +5,7 @@ namespace platform {
 class ComponentRegistry;
 
 // Registers every component of the view framework under its class name, so templates can build
-// screens from them: Canvas, CanvasGroup, Image, RawImage, Text, UIButton, UIToggle,
+// screens from them: Canvas, CanvasGroup, Image, RawImage, Text, Localize, UIButton, UIToggle,
 // UIToggleGroup, Progressor, UIView, UIPopup and SpriteRenderer.
 void RegisterViewComponents(ComponentRegistry& registry);
 

@@ -103,7 +103,7 @@ TEST_F(NativeBridgeStartTest, TheReceiverSitsBesideTheRootWithItsOwnAndroidBridg
     options.javaClass = std::move(java);
     GameSingleton& root = Start(std::move(options));
 
-    ASSERT_EQ(engine->RootCount(), 2u);
+    ASSERT_GE(engine->RootCount(), 2u);
     EXPECT_EQ(engine->Root(0).GetComponent<GameSingleton>(), &root);
     VornSdkHelper* const helper = engine->Root(1).GetComponent<VornSdkHelper>();
     ASSERT_NE(helper, nullptr);

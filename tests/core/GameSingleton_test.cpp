@@ -11,8 +11,8 @@ namespace {
 
 class GameSingletonTest : public AppFixture {
 protected:
-    // The hub, the player data and the notifications; the screens' services join later.
-    static constexpr size_t kServices = 3;
+    // The hub, analytics, the player data, the view controller, ads and the notifications.
+    static constexpr size_t kServices = 6;
 };
 
 TEST_F(GameSingletonTest, StartUpRegistersTheServicesInOrderAndLogsBothLines) {

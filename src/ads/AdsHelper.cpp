@@ -1,0 +1,121 @@
+#include "ads/AdsHelper.h"
+
+#include <string>
+
+#include "analytics/AnalyticHelper.h"
+#include "bridge/IVornBridge.h"
+#include "core/GameConstants.h"
+#include "core/VornSdkMessages.h"
+#include "data/GameDataController.h"
+#include "platform/AdsSdk.h"
+#include "platform/Engine.h"
+#include "platform/IMessageHub.h"
+#include "platform/Log.h"
+#include "platform/UIPopup.h"
+#include "popups/CommonMessagePopup.h"
+#include "popups/KeepCurrent.h"
+#include "popups/PopupStacks.h"
+
+using VornSdk::Models::InterAdsCallback;
+using VornSdk::Models::VideoAdsCallback;
+
+namespace {
+
+// The rewarded-video counter runs 0 to 4 and wraps.
+constexpr int32_t kRewardCycle = 5;
+
+}  // namespace
+
+AdsHelper::AdsHelper(platform::Engine& engine, IVornBridge& bridge)
+    : _engine(engine), _bridge(bridge) {
+    platform::Services& services = engine.GetServices();
+    _subscriptionTokens.push_back(
+        services.Resolve<platform::IMessageHub>().Subscribe<VideoAdsCallback>(
+            [this](const VideoAdsCallback& m) { OnVideoAdsCallback(m); }));
+    _subscriptionTokens.push_back(
+        services.Resolve<platform::IMessageHub>().Subscribe<InterAdsCallback>(
+            [this](const InterAdsCallback& m) { OnInterAdsCallback(m); }));
+    if (auto* sdk = engine.GetBackends().TryResolve<platform::AdsSdk>()) {
+        sdk->Initialize([this] { _nativeInit = true; });
+    } else {
+        platform::EngineLog::Error("AdsHelper: no ads SDK among the backends; native ads stay off");
+    }
+}
+
+void AdsHelper::Release() {
+    for (platform::SubscriptionToken& token : _subscriptionTokens)
+        _engine.GetServices().Resolve<platform::IMessageHub>().Unsubscribe(token);
+}
+
+void AdsHelper::Store(int32_t requestCode, Action onFinishAction) {
+    if (onFinishAction)
+        requestIdToAction[requestCode] = std::move(onFinishAction);
+}
+
+void AdsHelper::ShowInterAds(int32_t requestCode, Action onFinishAction) {
+    if (GameConstants::ADS_OFF)
+        return;
+    Store(requestCode, std::move(onFinishAction));
+    _bridge.LogEvent(GameConstants::EVENT_INTER_AD_ELIGIBLE, {});
+    if (_bridge.IsInterAdsAvailable())
+        _bridge.ShowInterAds(requestCode);
+}
+
+void AdsHelper::ShowVideoAds(int32_t requestCode, Action onFinishAction) {
+    if (GameConstants::ADS_OFF)
+        return;
+    Store(requestCode, std::move(onFinishAction));
+    _bridge.LogEvent(GameConstants::EVENT_REWARD_AD_ELIGIBLE, {});
+    if (!_bridge.IsVideoRewardAvailable()) {
+        ShowAdsUnavailable();
+        return;
+    }
+    platform::Services& services = _engine.GetServices();
+    auto& data = services.Resolve<GameDataController>();
+    const int32_t count = data.ShowRewardCount();
+    int32_t next = count + 1;
+    if (count == kRewardCycle - 1) {
+        services.Resolve<AnalyticHelper>().ShowAdsReward5();
+        next = 0;
+    } else if (count == 1) {
+        services.Resolve<AnalyticHelper>().ShowAdsReward2();
+    }
+    data.ShowRewardCount(next);
+    _bridge.ShowVideoAds(std::nullopt, requestCode);
+}
+
+void AdsHelper::ShowAdsUnavailable() {
+    platform::UIPopup* popup =
+        platform::UIPopup::GetPopup(_engine, GameConstants::COMMON_POPUP_NAME);
+    if (!popup)
+        return;
+    if (auto* message = popup->GetComponent<CommonMessagePopup>()) {
+        message->SetTitleTermKey(std::string(GameConstants::ADS_UNAVAIL_TITLE_TEXT));
+        message->SetMessageTermKey(std::string(GameConstants::ADS_UNAVAIL_MESSAGE_TEXT));
+    } else {
+        platform::EngineLog::Error("AdsHelper: the popup " +
+                                   std::string(GameConstants::COMMON_POPUP_NAME) +
+                                   " has no CommonMessagePopup for its texts");
+    }
+    PopupStacks::AddPopupToStack(*popup, KeepCurrent(), PopupStacks::POPUP_SORTING_ORDER,
+                                 PopupStacks::NONE_CATEGORY);
+}
+
+void AdsHelper::OnInterAdsCallback(const InterAdsCallback& message) {
+    RunAndForget(message.code);
+}
+
+void AdsHelper::OnVideoAdsCallback(const VideoAdsCallback& message) {
+    RunAndForget(message.requestCode);
+}
+
+void AdsHelper::RunAndForget(int32_t code) {
+    const auto it = requestIdToAction.find(code);
+    if (it == requestIdToAction.end())
+        return;
+    // Run from a copy: the action may change the table while it runs.
+    const Action action = it->second;
+    if (action)
+        action();
+    requestIdToAction.erase(code);
+}

@@ -6,9 +6,19 @@
 #include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
 #include "platform/Graphic.h"
+#include "platform/RectMask.h"
 #include "platform/SpriteRenderer.h"
 
 namespace platform {
+
+namespace {
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float top = std::min(a.y + a.height, b.y + b.height);
+    return {x, y, std::max(0.f, right - x), std::max(0.f, top - y)};
+}
+}  // namespace
 
 ScreenMapping ScreenMapping::For(int screenWidth, int screenHeight) {
     ScreenMapping m;
@@ -44,10 +54,11 @@ void CanvasScene::Collect(Engine& engine) {
     _layers.clear();
     _elements.clear();
     _sprites.clear();
+    _clips.clear();
     for (auto& list : _perLayer)
         list.clear();
     for (size_t i = 0; i < engine.RootCount(); ++i)
-        Visit(engine.Root(i), {SIZE_MAX, 1, true, true}, false);
+        Visit(engine.Root(i), {SIZE_MAX, 1, true, true, -1}, false);
 
     _order.resize(_layers.size());
     for (size_t i = 0; i < _order.size(); ++i)
@@ -91,6 +102,12 @@ void CanvasScene::Visit(GameObject& object, Walk walk, bool underCanvas) {
             walk.alpha *= group->alpha;
             walk.interactable = walk.interactable && group->interactable;
             walk.blocksRaycasts = walk.blocksRaycasts && group->blocksRaycasts;
+        } else if (auto* mask = dynamic_cast<RectMask*>(&c); mask && underCanvas) {
+            Rect clip = mask->ScreenRect(_mapping.CanvasToScreen());
+            if (walk.clip >= 0)
+                clip = Intersect(clip, _clips[static_cast<size_t>(walk.clip)]);
+            walk.clip = static_cast<int32_t>(_clips.size());
+            _clips.push_back(clip);
         }
     }
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
@@ -100,7 +117,7 @@ void CanvasScene::Visit(GameObject& object, Walk walk, bool underCanvas) {
         if (auto* graphic = dynamic_cast<Graphic*>(&c)) {
             if (underCanvas && walk.layer != SIZE_MAX) {
                 _perLayer[walk.layer].push_back(
-                    {graphic, walk.alpha, walk.interactable, walk.blocksRaycasts});
+                    {graphic, walk.alpha, walk.interactable, walk.blocksRaycasts, walk.clip});
             }
         } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&c)) {
             _sprites.push_back(sprite);
@@ -115,6 +132,8 @@ const CanvasScene::Element* CanvasScene::HitTest(Vec2 screen) const {
     for (size_t i = _elements.size(); i-- > 0;) {
         const Element& e = _elements[i];
         if (!e.blocksRaycasts || !e.graphic->raycastTarget)
+            continue;
+        if (e.clip >= 0 && !_clips[static_cast<size_t>(e.clip)].Contains(screen))
             continue;
         const Affine2D inverse = e.graphic->GetTransform().WorldMatrix().Inverse();
         if (e.graphic->DrawRect().Contains(inverse.Apply(point)))

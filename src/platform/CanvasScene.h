@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Math.h"
@@ -31,7 +32,8 @@ struct ScreenMapping {
 
 // The scene as the UI sees it in one frame: the canvas layers in drawing order, each with its
 // graphics in drawing order and what the canvas groups above them say, and the world sprites.
-// Collecting lays the root canvases out over the screen. The lists are kept between frames, so
+// Collecting lays the root canvases out over the screen. Graphics below a RectMask carry the
+// screen rectangle they are clipped to. The lists are kept between frames, so
 // a steady scene collects without allocating.
 class CanvasScene {
 public:
@@ -40,6 +42,7 @@ public:
         float alpha;
         bool interactable;
         bool blocksRaycasts;
+        int32_t clip = -1;  // index in Clips(), or none
     };
     struct Layer {
         Canvas* canvas;
@@ -53,6 +56,8 @@ public:
     const std::vector<Layer>& Layers() const { return _layers; }
     const std::vector<Element>& Elements() const { return _elements; }
     const std::vector<SpriteRenderer*>& WorldSprites() const { return _sprites; }
+    // Clip rectangles in screen pixels.
+    const std::vector<Rect>& Clips() const { return _clips; }
 
     // The topmost element whose graphic is a raycast target under the screen point, or null.
     const Element* HitTest(Vec2 screen) const;
@@ -63,6 +68,7 @@ private:
         float alpha;
         bool interactable;
         bool blocksRaycasts;
+        int32_t clip;
     };
     void Visit(GameObject& object, Walk walk, bool underCanvas);
 
@@ -72,6 +78,7 @@ private:
     // Each layer's elements are gathered apart, then laid end to end in layer order.
     std::vector<std::vector<Element>> _perLayer;
     std::vector<SpriteRenderer*> _sprites;
+    std::vector<Rect> _clips;
     std::vector<size_t> _order;
     std::vector<Layer> _unsorted;
 };

@@ -22,11 +22,17 @@ Rect MapRect(const Affine2D& map, const Rect& rect) {
 
 void NullRenderer::BeginFrame(Color) {
     _draws.clear();
+    _clip.reset();
 }
 
 void NullRenderer::Record(Kind kind, const Affine2D& toScreen, const Rect& rect, Color color,
                           std::string detail) {
-    _draws.push_back({kind, MapRect(toScreen, rect), color, std::move(detail)});
+    const Rect box = MapRect(toScreen, rect);
+    if (_clip && (box.x >= _clip->x + _clip->width || box.x + box.width <= _clip->x ||
+                  box.y >= _clip->y + _clip->height || box.y + box.height <= _clip->y)) {
+        return;
+    }
+    _draws.push_back({kind, box, color, std::move(detail), _clip});
 }
 
 void NullRenderer::FillRect(const Affine2D& toScreen, const Rect& rect, Color color) {

@@ -8,7 +8,8 @@
 namespace platform {
 
 // Draws nothing and remembers what it was asked to draw in the current frame, so tests can check
-// the order, place and colour of every draw without a display.
+// the order, place and colour of every draw without a display. A draw wholly outside the clip
+// leaves no record, as it leaves no pixel on a screen.
 class NullRenderer final : public Renderer {
 public:
     enum class Kind { Fill, Sprite, Texture, Text };
@@ -17,6 +18,7 @@ public:
         Rect screenRect;  // bounding box in screen pixels
         Color color;
         std::string detail;  // the sprite's path or the text
+        std::optional<Rect> clip;
     };
 
     NullRenderer(int width, int height) : _width(width), _height(height) {}
@@ -34,6 +36,7 @@ public:
                   const TextStyle& style) override;
     // A fixed advance of half the font size per byte: enough for layouts under test.
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
+    void SetClipRect(const std::optional<Rect>& screen) override { _clip = screen; }
     Result<std::filesystem::path> Screenshot(const std::filesystem::path& file) override;
 
     void SetOutputSize(int width, int height) {
@@ -50,10 +53,8 @@ private:
     int _width;
     int _height;
     int _frames = 0;
+    std::optional<Rect> _clip;
     std::vector<Draw> _draws;
 };
-
-// The bounding box of a local rectangle once mapped.
-Rect MapRect(const Affine2D& map, const Rect& rect);
 
 }  // namespace platform

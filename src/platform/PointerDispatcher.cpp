@@ -1,6 +1,7 @@
 #include "platform/PointerDispatcher.h"
 
 #include "platform/Graphic.h"
+#include "platform/UIDragHandler.h"
 #include "platform/UISelectable.h"
 
 namespace platform {
@@ -58,21 +59,66 @@ UISelectable* PointerDispatcher::ControlAt(Vec2 screen) {
     return interactable ? control : nullptr;
 }
 
+Component* PointerDispatcher::DragHandlerAt(Vec2 screen) {
+    _scene.Collect(_engine);
+    const CanvasScene::Element* hit = _scene.HitTest(screen);
+    if (!hit || !hit->interactable)
+        return nullptr;
+    for (GameObject* o = &hit->graphic->GetGameObject(); o; o = o->Parent()) {
+        for (size_t i = 0; i < o->ComponentCount(); ++i) {
+            Component& c = o->ComponentAt(i);
+            if (dynamic_cast<UIDragHandler*>(&c) && c.IsActiveAndEnabled())
+                return &c;
+        }
+    }
+    return nullptr;
+}
+
+UIDragHandler* PointerDispatcher::Dragged() const {
+    Component* c = _dragged.Get();
+    return c && c->IsActiveAndEnabled() ? dynamic_cast<UIDragHandler*>(c) : nullptr;
+}
+
+void PointerDispatcher::HandleWheel(Vec2 screen, float notches) {
+    if (Component* c = DragHandlerAt(screen))
+        dynamic_cast<UIDragHandler*>(c)->ScrollWheel(notches);
+}
+
 void PointerDispatcher::Handle(PointerPhase phase, Vec2 screen) {
+    const Vec2 canvas =
+        ScreenMapping::For(_engine.ScreenWidth(), _engine.ScreenHeight()).ScreenToCanvas(screen);
     switch (phase) {
         case PointerPhase::Down: {
             if (UISelectable* previous = _pressed.Get())
                 previous->PointerUp(false);  // a lost release ends the old press first
             _pressed = nullptr;
+            if (UIDragHandler* previous = Dragged())
+                previous->EndTouch(canvas);
+            _dragged = DragHandlerAt(screen);
+            if (UIDragHandler* handler = Dragged())
+                handler->BeginTouch(canvas);
             if (UISelectable* control = ControlAt(screen)) {
                 _pressed = control;
                 control->PointerDown();
             }
             break;
         }
-        case PointerPhase::Move:
+        case PointerPhase::Move: {
+            UIDragHandler* handler = Dragged();
+            if (!handler)
+                break;
+            if (handler->MoveTouch(canvas)) {
+                if (UISelectable* control = _pressed.Get()) {
+                    _pressed = nullptr;
+                    control->PointerUp(false);
+                }
+            }
             break;
+        }
         case PointerPhase::Up: {
+            if (UIDragHandler* handler = Dragged())
+                handler->EndTouch(canvas);
+            _dragged = nullptr;
             UISelectable* control = _pressed.Get();
             _pressed = nullptr;
             if (control) {

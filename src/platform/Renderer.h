@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,9 @@ struct TextStyle {
     TextAlignment alignment = TextAlignment::MiddleCenter;
     // Lines longer than the rectangle break at spaces.
     bool wrap = true;
-    // Right-to-left text is shaped for the Arabic script; reordering is the caller's job.
+    // Right-to-left text is shaped for the Arabic script as one right-to-left run, which lays
+    // the characters out from the right edge in the order they are given (BidiText says how a
+    // mixed-direction text is prepared for that).
     TextDirection direction = TextDirection::LeftToRight;
 };
 
@@ -61,11 +64,18 @@ public:
                              Color tint) = 0;
     virtual void DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
                           const TextStyle& style) = 0;
+    // Later draws show only inside the rectangle (screen pixels, x and y its smallest
+    // coordinates) until the clip is set again; none shows everything. A frame starts unclipped.
+    virtual void SetClipRect(const std::optional<Rect>& screen) = 0;
+
     // The size the text takes on one line, in the same units as the style's font size.
     virtual Vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
 
     // Writes the last finished frame as a PNG file.
     virtual Result<std::filesystem::path> Screenshot(const std::filesystem::path& file) = 0;
 };
+
+// The bounding box of a local rectangle once mapped.
+Rect MapRect(const Affine2D& map, const Rect& rect);
 
 }  // namespace platform

@@ -28,10 +28,19 @@ void SceneRenderer::DrawFrame() {
     for (const SpriteRenderer* sprite : _scene.WorldSprites())
         sprite->Draw(_renderer, mapping);
     const Affine2D canvasToScreen = mapping.CanvasToScreen();
+    int32_t clip = -1;
     for (const CanvasScene::Element& e : _scene.Elements()) {
-        if (e.alpha > 0)
-            e.graphic->Draw(_renderer, canvasToScreen, e.alpha);
+        if (e.alpha <= 0)
+            continue;
+        if (e.clip != clip) {
+            clip = e.clip;
+            _renderer.SetClipRect(
+                clip < 0 ? std::nullopt : std::optional(_scene.Clips()[static_cast<size_t>(clip)]));
+        }
+        e.graphic->Draw(_renderer, canvasToScreen, e.alpha);
     }
+    if (clip >= 0)
+        _renderer.SetClipRect(std::nullopt);
     _renderer.EndFrame();
 }
 

@@ -4,9 +4,12 @@
 #include "platform/CanvasGroup.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Image.h"
+#include "platform/ListView.h"
+#include "platform/ListViewCell.h"
 #include "platform/Localize.h"
 #include "platform/Progressor.h"
 #include "platform/RawImage.h"
+#include "platform/RectMask.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 #include "platform/UIButton.h"
@@ -31,6 +34,9 @@ void RegisterViewComponents(ComponentRegistry& registry) {
     registry.Register<UIView>("UIView");
     registry.Register<UIPopup>("UIPopup");
     registry.Register<SpriteRenderer>("SpriteRenderer");
+    registry.Register<ListView>("ListView");
+    registry.Register<ListViewCell>("ListViewCell");
+    registry.Register<RectMask>("RectMask");
 }
 
 }  // namespace platform

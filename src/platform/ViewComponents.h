@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 // Registers every component of the view framework under its class name, so templates can build
 // screens from them: Canvas, CanvasGroup, Image, RawImage, Text, Localize, UIButton, UIToggle,
-// UIToggleGroup, Progressor, UIView, UIPopup and SpriteRenderer.
+// UIToggleGroup, Progressor, UIView, UIPopup, SpriteRenderer, ListView, ListViewCell and
+// RectMask.
 void RegisterViewComponents(ComponentRegistry& registry);
 
 }  // namespace platform

@@ -64,6 +64,13 @@ void SdlInput::BeforeUpdate(Engine&) {
                 if (_fingerDown)
                     pointer.Handle(PointerPhase::Move, ToPixels(event.motion.x, event.motion.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                pointer.HandleWheel(ToPixels(x, y), flip * event.wheel.preciseY);
+                break;
+            }
             case SDL_KEYDOWN:
                 if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE ||
                                           event.key.keysym.sym == SDLK_BACKSPACE ||

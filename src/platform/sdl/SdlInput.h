@@ -7,8 +7,9 @@ namespace platform {
 class SdlWindow;
 
 // The window's events at the start of each frame: the mouse (and touch, which SDL turns into
-// the mouse) is the finger, Escape, Backspace and the Android back key are the back button, a
-// resize lays the screen out again, and closing the window asks the loop to stop.
+// the mouse) is the finger, the wheel scrolls the list under the pointer, Escape, Backspace and the
+// Android back key are the back button, a resize lays the screen out again, and closing the window
+// asks the loop to stop.
 class SdlInput final : public FrameSystem {
 public:
     SdlInput(Engine& engine, SdlWindow& window);

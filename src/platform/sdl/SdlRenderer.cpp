@@ -72,8 +72,22 @@ int SdlRenderer::OutputHeight() const {
 
 void SdlRenderer::BeginFrame(Color clear) {
     const SDL_Color c = ToSdl(clear);
+    SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
     SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::SetClipRect(const std::optional<Rect>& screen) {
+    if (!screen) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const int left = static_cast<int>(std::lround(screen->x));
+    const int top = static_cast<int>(std::lround(screen->y));
+    const int right = static_cast<int>(std::lround(screen->x + screen->width));
+    const int bottom = static_cast<int>(std::lround(screen->y + screen->height));
+    const SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(_renderer, &clip);
 }
 
 void SdlRenderer::EndFrame() {

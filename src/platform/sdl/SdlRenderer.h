@@ -41,6 +41,7 @@ public:
     void DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
                   const TextStyle& style) override;
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
+    void SetClipRect(const std::optional<Rect>& screen) override;
     // From a surface at once; from a window the frame is read at the end of the next frame,
     // before it is presented.
     Result<std::filesystem::path> Screenshot(const std::filesystem::path& file) override;

@@ -10,6 +10,7 @@
 #include "core/GameSingleton.h"
 #include "platform/Engine.h"
 #include "platform/IMessageHub.h"
+#include "platform/JavaClass.h"
 #include "platform/LocalClock.h"
 #include "platform/NullSoundPlayer.h"
 #include "platform/SaveStore.h"
@@ -35,6 +36,7 @@ protected:
             platform::LocalTime::Parse("2026-12-23T20:00:00").Value());
         backends.soundPlayer = std::make_unique<platform::NullSoundPlayer>();
         backends.camera = camera;
+        backends.javaClass = std::move(javaClass);
         RegisterBackends(*engine, std::move(backends));
     }
 
@@ -69,6 +71,9 @@ protected:
 
     // The camera backend the next engine gets.
     std::string camera = "synthetic";
+    // The Java layer the next engine gets (the app then talks to it through an AndroidBridge);
+    // none gives the stand-alone bridge.
+    std::unique_ptr<platform::JavaClass> javaClass;
     LogCapture log;
     TempDir dataDir;
     std::unique_ptr<platform::Engine> engine;

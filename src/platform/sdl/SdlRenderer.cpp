@@ -149,6 +149,22 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rec
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    // A quarter turn keeps the quad upright on screen. SDL takes an upright textured quad for a
+    // plain copy and loses the turn (a picture turned and mirrored comes out squashed), so such
+    // a quad is drawn as a copy turned by 90 degrees, mirrored as the map says.
+    if (texture && std::abs(toScreen.a) < 1e-4f && std::abs(toScreen.d) < 1e-4f) {
+        const Vec2 u{tr.x - tl.x, tr.y - tl.y};
+        const Vec2 v{bl.x - tl.x, bl.y - tl.y};
+        const float w = std::abs(u.y), h = std::abs(v.x);
+        const float cx = (tl.x + br.x) / 2, cy = (tl.y + br.y) / 2;
+        const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+        const int flip = (u.y < 0 ? SDL_FLIP_HORIZONTAL : 0) | (v.x > 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, 90, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
     const SDL_Vertex vertices[4] = {
         {{tl.x, tl.y}, c, {0, 0}},
         {{tr.x, tr.y}, c, {1, 0}},

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/BidiText.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -172,9 +173,12 @@ std::string Localization::GetTermTranslation(std::string_view term, RightToLeftF
 }
 
 std::string Localization::FixRightToLeft(std::string text) {
-    // The one place where a right-to-left translation is put into display order; until the
-    // text renderer reorders mixed-direction text, it passes through unchanged.
-    return text;
+    // The one place where a right-to-left translation is put into display order. The renderer
+    // shapes each line as one right-to-left run (HarfBuzz joins the Arabic letters there), so
+    // FriBidi leaves the right-to-left stretches in logical order and turns only numbers and
+    // Latin words round, which the run turns back; BidiText explains the choice. A Text draws
+    // any text with right-to-left letters as such a run.
+    return BidiText::ToRightToLeftRun(text);
 }
 
 Localization::ChangeToken Localization::AddChangeListener(ChangeListener listener) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/BidiText.h"
 #include "platform/FieldBinder.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -31,6 +32,13 @@ std::optional<TextAlignment> Text::ParseAlignment(std::string_view name) {
     return std::nullopt;
 }
 
+TextDirection Text::Direction() const {
+    if (direction)
+        return *direction;
+    return BidiText::HasRightToLeftLetters(text) ? TextDirection::RightToLeft
+                                                 : TextDirection::LeftToRight;
+}
+
 TextStyle Text::Style() const {
     TextStyle style;
     style.font = font;
@@ -38,7 +46,12 @@ TextStyle Text::Style() const {
     style.color = color;
     style.alignment = alignment;
     style.wrap = wrap;
-    style.direction = direction;
+    style.direction = Direction();
+    if (style.direction == TextDirection::RightToLeft) {
+        const int column = static_cast<int>(alignment) % 3;
+        const int row = static_cast<int>(alignment) / 3;
+        style.alignment = static_cast<TextAlignment>(row * 3 + (2 - column));
+    }
     return style;
 }
 

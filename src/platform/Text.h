@@ -20,10 +20,14 @@ public:
     std::string font = "Fonts/DejaVuSans";
     bool wrap = true;
     TextAlignment alignment = TextAlignment::MiddleCenter;
-    TextDirection direction = TextDirection::LeftToRight;
+    // None: from the text. A text with right-to-left letters (a translation that the
+    // localization put into display order) is drawn as a right-to-left run, and its left and
+    // right alignments swap, so it starts at the right edge; any other text is left to right.
+    std::optional<TextDirection> direction;
 
     void SetText(std::string value) { text = std::move(value); }
     const std::string& GetText() const { return text; }
+    TextDirection Direction() const;
     TextStyle Style() const;
 
     void Draw(Renderer& renderer, const Affine2D& canvasToScreen, float alpha) override;

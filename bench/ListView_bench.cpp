@@ -1,0 +1,102 @@
+// A frame of the gun grid while the finger flings it: a list of 40 rows of 264 reference pixels,
+// each with two slots of a picture, a name and a button, after every row has been shown once so
+// the cells are all made.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "AllocationCounter.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/ListView.h"
+#include "platform/PointerDispatcher.h"
+#include "platform/Templates.h"
+#include "platform/ViewComponents.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr const char* kRow = R"({
+    "name": "Row", "rect": {}, "components": [{"type": "ListViewCell"}],
+    "children": [
+        {"name": "Slot 0", "rect": {"anchorMin": [0, 0], "anchorMax": [0.5, 1], "sizeDelta": [0, 0]},
+         "components": [{"type": "Image"}],
+         "children": [{"name": "gunVisual", "rect": {"sizeDelta": [300, 150]},
+                       "components": [{"type": "Image"}]},
+                      {"name": "gunName", "rect": {"anchoredPosition": [0, -100]},
+                       "components": [{"type": "Text", "text": "Gun"}]},
+                      {"name": "openGunViewButton", "rect": {"stretch": true},
+                       "components": [{"type": "Image", "color": [0, 0, 0, 0]},
+                                      {"type": "UIButton"}]}]},
+        {"name": "Slot 1", "rect": {"anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+         "components": [{"type": "Image"}],
+         "children": [{"name": "gunVisual", "rect": {"sizeDelta": [300, 150]},
+                       "components": [{"type": "Image"}]},
+                      {"name": "gunName", "rect": {"anchoredPosition": [0, -100]},
+                       "components": [{"type": "Text", "text": "Gun"}]},
+                      {"name": "openGunViewButton", "rect": {"stretch": true},
+                       "components": [{"type": "Image", "color": [0, 0, 0, 0]},
+                                      {"type": "UIButton"}]}]}]})";
+
+struct Grid final : ListViewDelegate {
+    Prefab row{"Cells/Row", nlohmann::json::parse(kRow)};
+
+    int32_t GetNumberOfCells(ListView&) override { return 40; }
+    float GetCellViewSize(ListView&, int32_t) override { return 264; }
+    ListViewCell* GetCellView(ListView& list, int32_t, int32_t) override {
+        return list.GetCellView(row);
+    }
+};
+
+struct FlungList {
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    Grid grid;
+    ListView* list = nullptr;
+    Vec2 finger{0, 0};
+    float step = 60;
+
+    FlungList() {
+        RegisterViewComponents(engine->GetComponentRegistry());
+        GameObject& canvas = engine->CreateObject("Canvas", nullptr, TransformKind::Rect);
+        canvas.AddComponent<Canvas>();
+        GameObject& view = engine->CreateObject("scroller", &canvas, TransformKind::Rect);
+        view.GetRectTransform()->sizeDelta = {1080, 1600};
+        view.AddComponent<Image>().color = {0, 0, 0, 0};
+        list = &view.AddComponent<ListView>();
+        list->SetDelegate(&grid);
+        list->ReloadData(0);
+        engine->Tick(1.0 / 60);
+        PointerDispatcher::Of(*engine).Handle(PointerPhase::Down, Screen());
+        // One sweep to the bottom and back makes every cell the list will ever hold.
+        for (int i = 0; i < 400; ++i)
+            Frame();
+    }
+
+    Vec2 Screen() const { return {540 + finger.x, 960 - finger.y}; }
+
+    // The finger moves a step; at either end of the content it turns round.
+    void Frame() {
+        if ((step > 0 && list->ScrollPosition() >= list->ScrollableHeight()) ||
+            (step < 0 && list->ScrollPosition() <= 0)) {
+            step = -step;
+        }
+        finger.y += step;
+        PointerDispatcher::Of(*engine).Handle(PointerPhase::Move, Screen());
+        engine->Tick(1.0 / 60);
+    }
+};
+
+void BM_ListViewFlingFrame(benchmark::State& state) {
+    FlungList fling;
+    const std::size_t before = AllocationCount();
+    for (auto _ : state)
+        fling.Frame();
+    ReportAllocations(state, before);
+    state.counters["cells"] = static_cast<double>(fling.list->CellCount());
+}
+BENCHMARK(BM_ListViewFlingFrame);
+
+}  // namespace

@@ -1,7 +1,13 @@
 #include "core/AppComponents.h"
 
 #include "ads/AdsNativeView.h"
+#include "gun/GunController.h"
+#include "gun/GunViewController.h"
+#include "gun/HandAnimation.h"
+#include "gun/PlaceholderGunLink.h"
+#include "platform/ColorPicker.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/LightningBolt.h"
 #include "platform/ViewComponents.h"
 #include "popups/AlertPopup.h"
 #include "popups/ButtonClickSound.h"
@@ -11,6 +17,8 @@
 #include "popups/LoginPopup.h"
 #include "popups/LostInternetPopup.h"
 #include "popups/ProgressTargetLocalize.h"
+#include "popups/RatePopup.h"
+#include "popups/ReloadPopup.h"
 #include "popups/SettingButton.h"
 #include "popups/SettingPopup.h"
 #include "popups/UnlockNewWeaponPopup.h"
@@ -31,6 +39,14 @@
 void RegisterAppComponents(platform::ComponentRegistry& registry) {
     platform::RegisterViewComponents(registry);
     registry.Register<ScaleBaseOnScreenRatio>("ScaleBaseOnScreenRatio");
+    registry.Register<platform::ColorPicker>("ColorPicker");
+    registry.Register<platform::LightningBolt>("LightningBolt");
+    registry.Register<GunController>("GunController");
+    registry.Register<HandAnimation>("HandAnimation");
+    registry.Register<GunViewController>("GunViewController");
+    registry.Register<PlaceholderGunLink>("PlaceholderGunLink");
+    registry.Register<ReloadPopup>("ReloadPopup");
+    registry.Register<RatePopup>("RatePopup");
     registry.Register<CustomUIPopup>("CustomUIPopup");
     registry.Register<CommonMessagePopup>("CommonMessagePopup");
     registry.Register<AlertPopup>("AlertPopup");

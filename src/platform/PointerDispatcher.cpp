@@ -87,6 +87,7 @@ void PointerDispatcher::HandleWheel(Vec2 screen, float notches) {
 void PointerDispatcher::Handle(PointerPhase phase, Vec2 screen) {
     const Vec2 canvas =
         ScreenMapping::For(_engine.ScreenWidth(), _engine.ScreenHeight()).ScreenToCanvas(screen);
+    _lastPosition = screen;
     switch (phase) {
         case PointerPhase::Down: {
             if (UISelectable* previous = _pressed.Get())

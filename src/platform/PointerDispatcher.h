@@ -42,6 +42,9 @@ public:
     // The control a press at the point would reach, or null.
     UISelectable* ControlAt(Vec2 screen);
     UISelectable* Pressed() const { return _pressed.Get(); }
+    // Where the finger was last seen (down, moved or up), in screen pixels; controls that follow
+    // a drag read it.
+    Vec2 LastPosition() const { return _lastPosition; }
 
     void BeforeUpdate(Engine& engine) override;
 
@@ -59,6 +62,7 @@ private:
     CanvasScene _scene;
     Ref<UISelectable> _pressed;
     Ref<Component> _dragged;
+    Vec2 _lastPosition;
     std::vector<Event> _queue;
     std::vector<Event> _handling;
 };

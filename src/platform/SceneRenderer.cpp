@@ -1,5 +1,6 @@
 #include "platform/SceneRenderer.h"
 
+#include "platform/Canvas.h"
 #include "platform/Graphic.h"
 #include "platform/Renderer.h"
 #include "platform/SpriteRenderer.h"
@@ -25,22 +26,39 @@ void SceneRenderer::DrawFrame() {
     _scene.Collect(_engine);
     _renderer.BeginFrame(clearColor);
     const ScreenMapping& mapping = _scene.Mapping();
+    const Affine2D canvasToScreen = mapping.CanvasToScreen();
+    // Layers of a negative sorting order lie behind the world (a backdrop, the camera picture
+    // behind the gun); the layers come sorted, so they are the first ones.
+    const std::vector<CanvasScene::Element>& elements = _scene.Elements();
+    size_t behindWorld = 0;
+    for (const CanvasScene::Layer& layer : _scene.Layers()) {
+        if (layer.canvas->sortingOrder >= 0)
+            break;
+        behindWorld = layer.first + layer.count;
+    }
+    int32_t clip = -1;
+    const auto drawElements = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            const CanvasScene::Element& e = elements[i];
+            if (e.alpha <= 0)
+                continue;
+            if (e.clip != clip) {
+                clip = e.clip;
+                _renderer.SetClipRect(
+                    clip < 0 ? std::nullopt
+                             : std::optional(_scene.Clips()[static_cast<size_t>(clip)]));
+            }
+            e.graphic->Draw(_renderer, canvasToScreen, e.alpha);
+        }
+        if (clip >= 0) {
+            clip = -1;
+            _renderer.SetClipRect(std::nullopt);
+        }
+    };
+    drawElements(0, behindWorld);
     for (const SpriteRenderer* sprite : _scene.WorldSprites())
         sprite->Draw(_renderer, mapping);
-    const Affine2D canvasToScreen = mapping.CanvasToScreen();
-    int32_t clip = -1;
-    for (const CanvasScene::Element& e : _scene.Elements()) {
-        if (e.alpha <= 0)
-            continue;
-        if (e.clip != clip) {
-            clip = e.clip;
-            _renderer.SetClipRect(
-                clip < 0 ? std::nullopt : std::optional(_scene.Clips()[static_cast<size_t>(clip)]));
-        }
-        e.graphic->Draw(_renderer, canvasToScreen, e.alpha);
-    }
-    if (clip >= 0)
-        _renderer.SetClipRect(std::nullopt);
+    drawElements(behindWorld, elements.size());
     _renderer.EndFrame();
 }
 

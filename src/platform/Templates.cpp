@@ -172,13 +172,35 @@ private:
 }  // namespace
 
 Result<std::unique_ptr<Prefab>> Prefab::LoadAsset(Resources& resources, std::string_view path) {
-    auto json = resources.LoadJson(path);
-    if (!json)
-        return Result<std::unique_ptr<Prefab>>::Fail("template " + json.Error());
-    auto prefab = std::make_unique<Prefab>();
-    prefab->path = std::string(path);
-    prefab->tree = *json.Value();
-    return Result<std::unique_ptr<Prefab>>::Ok(std::move(prefab));
+    using Loaded = Result<std::unique_ptr<Prefab>>;
+    // A file that only names another template ({"template": "<path>"}) shares that template's
+    // tree, so many resource paths can serve one authored object. A short chain is allowed; a
+    // longer one is taken for a loop.
+    constexpr int kMaxRedirects = 4;
+    std::string at(path);
+    for (int redirects = 0;; ++redirects) {
+        auto json = resources.LoadJson(at);
+        if (!json) {
+            return Loaded::Fail("template " + (at == path ? "" : std::string(path) + " -> ") +
+                                json.Error());
+        }
+        const nlohmann::json& tree = *json.Value();
+        const auto target =
+            tree.is_object() && tree.size() == 1 ? tree.find("template") : tree.end();
+        if (target == tree.end()) {
+            auto prefab = std::make_unique<Prefab>();
+            prefab->path = std::string(path);
+            prefab->tree = tree;
+            return Loaded::Ok(std::move(prefab));
+        }
+        if (!target->is_string())
+            return Loaded::Fail("template " + at + ": 'template' names a resource path");
+        if (redirects == kMaxRedirects)
+            return Loaded::Fail("template " + std::string(path) + ": too many redirects");
+        at = target->get<std::string>();
+        if (!IsSafeResourcePath(at))
+            return Loaded::Fail("template " + std::string(path) + ": '" + at + "' is not allowed");
+    }
 }
 
 Result<const Prefab*> Templates::Find(std::string_view path) {

@@ -14,7 +14,8 @@ class Engine;
 class GameObject;
 class Resources;
 
-// A template as authored: an object tree with components whose fields are set by name.
+// A template as authored: an object tree with components whose fields are set by name. A file
+// whose only entry is "template" names another template whose tree it shares.
 struct Prefab {
     std::string path;
     nlohmann::json tree;

@@ -6,6 +6,7 @@
 #include "core/GameConstants.h"
 #include "data/GameDataController.h"
 #include "data/GunConfig.h"
+#include "gun/GunViewController.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Engine.h"
 #include "platform/FieldBinder.h"
@@ -128,7 +129,8 @@ void GunRowView::OnOpenClicked() {
     platform::UIView* gunScreen = views.GetView(GameConstants::GUN_VIEW_NAME);
     if (!gunScreen)
         return;
-    (void)gun;
+    if (auto* controller = gunScreen->GetComponent<GunViewController>())
+        controller->Init(gun);
     gunScreen->Show();
 }
 

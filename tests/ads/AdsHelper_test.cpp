@@ -7,6 +7,7 @@
 
 #include "core/VornSdkMessages.h"
 #include "data/GameDataController.h"
+#include "platform/Localization.h"
 #include "platform/Localize.h"
 #include "platform/Text.h"
 #include "popups/CommonMessagePopup.h"
@@ -200,10 +201,11 @@ TEST_F(AdsHelperTest, NoVideoReadyTellsTheUserAndLeavesTheCounter) {
     auto* popup = shown->GetComponent<platform::UIPopup>();
     EXPECT_EQ(popup->CustomSortingOrder(), 3277);
     EXPECT_TRUE(PopupStacks::HasPopupBeingShown());
+    const auto& localization = engine->GetBackends().Resolve<platform::Localization>();
     EXPECT_EQ(shown->FindPath("panel/title")->GetComponent<platform::Text>()->GetText(),
-              "Video not available");
+              localization.GetTermTranslation("key_ads_unavail"));
     EXPECT_EQ(shown->FindPath("panel/message")->GetComponent<platform::Text>()->GetText(),
-              "No video is ready right now. Please try again in a moment.");
+              localization.GetTermTranslation("key_try_again"));
 }
 
 TEST_F(AdsHelperTest, TheAdsSdkReportsItsInitialisationOnTheEnginesClock) {

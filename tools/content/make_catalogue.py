@@ -7,7 +7,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the tree clean of caches
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from catalogue import GUNS  # noqa: E402
+from catalogue import GUNS, SPECIAL  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
 
@@ -23,8 +23,8 @@ def main():
             "fireRate": float(g.fire_rate),
             "visual": f"Sprites/Guns/{g.file_stem}",
             "soundEffect": f"Sounds/Guns/{g.file_stem}",
-            # The gun screen's effect templates fill this in.
-            "vfx": None,
+            # One muzzle effect per kind of gun, made by tools/make_gun_templates.py.
+            "vfx": "Guns/Fx/MuzzleFlash" if g.type == SPECIAL else "Guns/Fx/StunBolt",
         }
         for g in GUNS
     ]

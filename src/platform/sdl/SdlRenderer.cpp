@@ -149,20 +149,21 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rec
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    // A quarter turn keeps the quad upright on screen. SDL takes an upright textured quad for a
-    // plain copy and loses the turn (a picture turned and mirrored comes out squashed), so such
-    // a quad is drawn as a copy turned by 90 degrees, mirrored as the map says.
+    // A quarter-turned picture (a gun lying on its side) goes through the rotated copy: SDL's
+    // software renderer draws such quads as triangles wrongly.
     if (texture && std::abs(toScreen.a) < 1e-4f && std::abs(toScreen.d) < 1e-4f) {
-        const Vec2 u{tr.x - tl.x, tr.y - tl.y};
-        const Vec2 v{bl.x - tl.x, bl.y - tl.y};
-        const float w = std::abs(u.y), h = std::abs(v.x);
-        const float cx = (tl.x + br.x) / 2, cy = (tl.y + br.y) / 2;
-        const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
-        const int flip = (u.y < 0 ? SDL_FLIP_HORIZONTAL : 0) | (v.x > 0 ? SDL_FLIP_VERTICAL : 0);
+        const Vec2 across = tr - tl;
+        const Vec2 down = bl - tl;
+        const float w = std::hypot(across.x, across.y);
+        const float h = std::hypot(down.x, down.y);
+        const Vec2 centre = (tl + br) * 0.5f;
+        const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+        const double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
+        const bool mirrored = across.x * down.y - across.y * down.x < 0;
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, 90, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, angle, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         return;
     }
     const SDL_Vertex vertices[4] = {

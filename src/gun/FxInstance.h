@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+// One effect on screen: the object spawned from the pool and the seconds it has left.
+struct FxInstance {
+    platform::Ref<platform::GameObject> instance;
+    float lifeTime = 0;
+};

@@ -1,0 +1,174 @@
+#include "gun/GunController.h"
+
+#include "core/GameSingleton.h"
+#include "data/GameDataController.h"
+#include "data/GunConfig.h"
+#include "platform/Engine.h"
+#include "platform/FieldBinder.h"
+#include "platform/LightningBolt.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/SoundPlayer.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Templates.h"
+#include "views/ListExt.h"
+
+namespace {
+// Shots rarely overlap more than a few effects; the list never grows during a burst.
+constexpr size_t kExpectedFx = 32;
+}  // namespace
+
+void GunController::BindFields(platform::FieldBinder& fields) {
+    fields.Bind("gunVisual", gunVisual);
+    fields.Bind("fxPosition", fxPosition);
+    fields.Bind("flashFxPosition", flashFxPosition);
+    fields.Bind("flashFxTemplate", flashFxTemplate);
+}
+
+void GunController::OnCreated() {
+    if (gunVisual)
+        _restingAngles = gunVisual->GetTransform().LocalEulerAngles();
+}
+
+void GunController::Init(const GunConfig& gunConfig) {
+    _gunConfig = &gunConfig;
+    _fireDelay = 1.0f / gunConfig.fireRate;
+    _revEnergyValue = 1.0f / static_cast<float>(gunConfig.enegy);
+    if (gunVisual)
+        gunVisual->sprite = gunConfig.visual;
+    _currentEnergy = gunConfig.enegy;
+    _cacheColor = DEFAULT_COLOR;
+    ResetShake();
+    if (gunConfig.soundEffect) {
+        if (auto* sound = GetEngine().GetBackends().TryResolve<platform::SoundPlayer>())
+            sound->Preload(*gunConfig.soundEffect);
+    }
+}
+
+void GunController::Fire() {
+    if (!_gunConfig)
+        return;
+    if (_currentEnergy <= 0) {
+        if (_outOfEnergyAction)
+            _outOfEnergyAction();
+        return;
+    }
+    if (_fireDelayRun > 0)
+        return;
+    _fireDelayRun += _fireDelay;
+    --_currentEnergy;
+    if (_onFire)
+        _onFire();
+
+    platform::Engine& engine = GetEngine();
+    if (_gunConfig->vfx) {
+        platform::GameObject* fx = SpawnFx(*_gunConfig->vfx, fxPosition, FX_LIFE_TIME);
+        if (fx && _gunConfig->type == GunType::STUN) {
+            if (auto* bolt = fx->GetComponentInChildren<platform::LightningBolt>())
+                bolt->SetGlowTint(_cacheColor);
+        }
+    }
+    if (_gunConfig->soundEffect) {
+        if (auto* sound = engine.GetBackends().TryResolve<platform::SoundPlayer>())
+            sound->Play(*_gunConfig->soundEffect);
+    }
+    if (flashFxTemplate) {
+        if (platform::GameObject* flash =
+                SpawnFx(*flashFxTemplate, flashFxPosition, FLASH_LIFE_TIME)) {
+            if (auto* sprite = flash->GetComponentInChildren<platform::SpriteRenderer>())
+                sprite->color = _cacheColor;
+        }
+    }
+    if (_gunConfig->type == GunType::SPECIAL)
+        Shake();
+
+    if (const auto* data = engine.GetServices().TryResolve<GameDataController>()) {
+        IVornBridge& bridge = GameSingleton::Instance().NativeBridge();
+        if (data->IsVibrateOn())
+            bridge.Vibrate();
+        if (data->IsFlashOn())
+            bridge.ActiveFlashLight();
+    }
+
+    if (_currentEnergy <= 0 && _outOfEnergyAction)
+        _outOfEnergyAction();
+}
+
+void GunController::ReFillEnergy() {
+    _fireDelayRun = 0;
+    if (_gunConfig)
+        _currentEnergy = _gunConfig->enegy;
+}
+
+void GunController::SetActive(bool isActive) {
+    GetGameObject().SetActive(isActive);
+}
+
+platform::GameObject* GunController::SpawnFx(const platform::Prefab& prefab,
+                                             platform::GameObject* under, float lifeTime) {
+    platform::GameObject& parent = under ? *under : GetGameObject();
+    platform::GameObject* fx = GetEngine().GetPool().Spawn(prefab, &parent.GetTransform());
+    if (fx)
+        _fxInstances.push_back({fx, lifeTime});
+    return fx;
+}
+
+// A new shake ends the one before it and starts from the resting angle, so two quick shots
+// cannot leave the picture tilted.
+void GunController::Shake() {
+    if (!gunVisual)
+        return;
+    ResetShake();
+    platform::Transform& picture = gunVisual->GetTransform();
+    const platform::Vec3 tilted{_restingAngles.x, _restingAngles.y, _restingAngles.z + SHAKE_ANGLE};
+    GetEngine()
+        .GetTweens()
+        .LocalRotate(picture, tilted, SHAKE_DURATION)
+        .SetLoops(2, platform::LoopType::Yoyo);
+}
+
+void GunController::ResetShake() {
+    if (!gunVisual)
+        return;
+    platform::Tweens& tweens = GetEngine().GetTweens();
+    tweens.Kill(gunVisual);
+    tweens.Kill(&gunVisual->GetTransform());
+    gunVisual->GetTransform().SetLocalEulerAngles(_restingAngles);
+}
+
+void GunController::OnFirstActivated() {
+    _fxInstances.clear();
+    _fxInstances.reserve(kExpectedFx);
+    _timing = &GameSingleton::Instance().GameTiming();
+    _timeCounterHandle = _timing->Start(TimeCounter(this, _timeBetween2TimeUpdate));
+}
+
+void GunController::OnDestroyed() {
+    if (_timing && _timeCounterHandle.IsValid())
+        _timing->Stop(_timeCounterHandle);
+}
+
+platform::Routine GunController::TimeCounter(platform::Ref<GunController> self, float period) {
+    while (self) {
+        co_await platform::WaitSeconds{period};
+        if (!self)
+            co_return;
+        self->Tick();
+    }
+}
+
+void GunController::Tick() {
+    if (!_active)
+        return;
+    platform::ObjectPool& pool = GetEngine().GetPool();
+    for (long i = static_cast<long>(_fxInstances.size()) - 1; i >= 0; --i) {
+        FxInstance& fx = _fxInstances[static_cast<size_t>(i)];
+        fx.lifeTime -= _timeBetween2TimeUpdate;
+        if (fx.lifeTime <= 0) {
+            if (platform::GameObject* object = fx.instance.Get())
+                pool.Recycle(*object);
+            ListExt::RemoveBySwap(_fxInstances, i);
+        }
+    }
+    if (_fireDelayRun > 0)
+        _fireDelayRun -= _timeBetween2TimeUpdate;
+}

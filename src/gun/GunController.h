@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "gun/FxInstance.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Routine.h"
+#include "platform/RoutineHandle.h"
+#include "platform/Tweens.h"
+
+namespace platform {
+class GameObject;
+class RoutineScheduler;
+class SpriteRenderer;
+struct Prefab;
+}  // namespace platform
+
+struct GunConfig;
+
+// Makes one gun fire: it owns the gun's energy, its rate limit and the short-lived effects of
+// each shot, which come from the object pool and age on a 20 Hz tick. It sits on every gun
+// template.
+class GunController : public platform::Component {
+public:
+    static constexpr float FX_LIFE_TIME = 0.5f;
+    static constexpr float FLASH_LIFE_TIME = 0.1f;
+    static constexpr float SHAKE_ANGLE = -3.0f;
+    static constexpr float SHAKE_DURATION = 0.05f;
+    static constexpr platform::Color DEFAULT_COLOR{1, 1, 1, 0.4f};
+
+    // Set in the template.
+    platform::SpriteRenderer* gunVisual = nullptr;
+    platform::GameObject* fxPosition = nullptr;
+    platform::GameObject* flashFxPosition = nullptr;
+    const platform::Prefab* flashFxTemplate = nullptr;
+
+    void Init(const GunConfig& gunConfig);
+    void OutOfEnergyAction(std::function<void()> action) { _outOfEnergyAction = std::move(action); }
+    void ONFire(std::function<void()> action) { _onFire = std::move(action); }
+
+    // One shot, when the rate limit has run out. An empty gun never shoots: it only runs the
+    // out-of-energy action again, so a press on an empty gun brings the reload offer back.
+    void Fire();
+    void OnTapUp() { _fireDelayRun = 0; }
+    void ReFillEnergy();
+    void OnColorChange(platform::Color color) { _cacheColor = color; }
+    void SetActive(bool isActive);
+
+    float CurrentEnergyPercent() const {
+        return _revEnergyValue * static_cast<float>(_currentEnergy);
+    }
+    int32_t CurrentEnergy() const { return _currentEnergy; }
+
+    const GunConfig* Config() const { return _gunConfig; }
+    float FireDelay() const { return _fireDelay; }
+    float FireDelayRun() const { return _fireDelayRun; }
+    platform::Color CacheColor() const { return _cacheColor; }
+    const std::vector<FxInstance>& FxInstances() const { return _fxInstances; }
+
+    void BindFields(platform::FieldBinder& fields) override;
+
+protected:
+    void OnCreated() override;
+    void OnFirstActivated() override;
+    void OnEnabled() override { _active = true; }
+    void OnDisabled() override { _active = false; }
+    void OnDestroyed() override;
+
+private:
+    static platform::Routine TimeCounter(platform::Ref<GunController> self, float period);
+    void Tick();
+    platform::GameObject* SpawnFx(const platform::Prefab& prefab, platform::GameObject* under,
+                                  float lifeTime);
+    void Shake();
+    void ResetShake();
+
+    const GunConfig* _gunConfig = nullptr;
+    float _fireDelay = 0;
+    float _fireDelayRun = 0;
+    const float _timeBetween2TimeUpdate = 0.05f;
+    platform::RoutineScheduler* _timing = nullptr;
+    platform::RoutineHandle _timeCounterHandle;
+    bool _active = false;
+    std::vector<FxInstance> _fxInstances;
+    int32_t _currentEnergy = 0;
+    float _revEnergyValue = 0;
+    std::function<void()> _outOfEnergyAction;
+    std::function<void()> _onFire;
+    platform::Color _cacheColor = DEFAULT_COLOR;
+    // The picture's angle in the template: every shake starts from it and comes back to it.
+    platform::Vec3 _restingAngles;
+};

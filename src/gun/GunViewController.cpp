@@ -1,0 +1,577 @@
+#include "gun/GunViewController.h"
+
+#include <functional>
+#include <string>
+
+#include "analytics/AnalyticHelper.h"
+#include "core/GameConstants.h"
+#include "core/GameEvents.h"
+#include "core/GameSingleton.h"
+#include "data/GameDataController.h"
+#include "data/GunConfig.h"
+#include "platform/CameraDevices.h"
+#include "platform/ColorPicker.h"
+#include "platform/Engine.h"
+#include "platform/FieldBinder.h"
+#include "platform/IMessageHub.h"
+#include "platform/Localize.h"
+#include "platform/Log.h"
+#include "platform/Progressor.h"
+#include "platform/RawImage.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/SoundPlayer.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/UIButton.h"
+#include "platform/UIPopup.h"
+#include "platform/UIToggle.h"
+#include "platform/UIView.h"
+#include "popups/AlertPopup.h"
+#include "popups/HideCurrent.h"
+#include "popups/KeepCurrent.h"
+#include "popups/PopupStacks.h"
+#include "popups/RatePopup.h"
+#include "popups/ReloadPopup.h"
+#include "views/SimpleViewController.h"
+
+using platform::Log;
+using platform::LogColor;
+
+namespace {
+
+constexpr std::string_view SHOW_ALERT = "ShowAlert";
+constexpr std::string_view ALERT_TITLE = "key_alert";
+constexpr std::string_view CAMERA_PERMISSION_MESSAGE = "key_camera_permission_message";
+
+// One confirm action serves every camera-permission alert: it opens the app's system settings.
+const std::function<void()>& OpenAppSettings() {
+    static const std::function<void()> action = [] {
+        GameSingleton::Instance().NativeBridge().ShowAppSetting();
+    };
+    return action;
+}
+
+void SetActive(platform::GameObject* object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+}  // namespace
+
+GunViewController::GunViewController() = default;
+
+GunViewController::~GunViewController() = default;
+
+void GunViewController::BindFields(platform::FieldBinder& fields) {
+    fields.Bind("allGameUi", allGameUi);
+    fields.Bind("backButton", backButton);
+    fields.Bind("fireAera", fireAera);
+    fields.Bind("hideUiButton", hideUiButton);
+    fields.Bind("energyUi", energyUi);
+    fields.Bind("energyProgressor", energyProgressor);
+    fields.Bind("bulletUi", bulletUi);
+    fields.Bind("bulletCountText", bulletCountText);
+    fields.Bind("_colorPicker", _colorPicker);
+    fields.Bind("colorPickToggle", colorPickToggle);
+    fields.Bind("guildText", guildText);
+    fields.Bind("guildHandTemplate", guildHandTemplate);
+    fields.Bind("showCamToggle", showCamToggle);
+    fields.Bind("_rawImage", _rawImage);
+}
+
+void GunViewController::OnFirstActivated() {
+    _timing = &GameSingleton::Instance().GameTiming();
+    _timeCounterHandle = _timing->Start(Polling(this, _timeBetween2Tick));
+
+    platform::Ref<GunViewController> self(this);
+    _viewRef = GetComponent<platform::UIView>();
+    if (_viewRef) {
+        _viewRef->ShowStarted().Add([self] {
+            if (self)
+                self->OnViewVisible();
+        });
+        _viewRef->HideStarted().Add([self] {
+            if (self)
+                self->OnHideView();
+        });
+        if (backButton) {
+            backButton->AddClick([self] {
+                if (!self)
+                    return;
+                self->GetEngine().GetServices().Resolve<SimpleViewController>().OpenView(
+                    GameConstants::SELECT_GUN_VIEW_NAME);
+                if (self->_viewRef)
+                    self->_viewRef->Hide(platform::Transition::Instant);
+            });
+        }
+    }
+    if (hideUiButton) {
+        hideUiButton->AddTurnedOn([self] {
+            if (!self)
+                return;
+            Log::Info("Show UI!");
+            SetActive(self->allGameUi, true);
+            if (self->_gunConfig && self->_gunConfig->type == GunType::SPECIAL)
+                SetActive(self->bulletUi, true);
+        });
+        hideUiButton->AddTurnedOff([self] {
+            if (!self)
+                return;
+            Log::Info("Hide UI!");
+            SetActive(self->allGameUi, false);
+            if (self->_gunConfig && self->_gunConfig->type == GunType::SPECIAL)
+                SetActive(self->bulletUi, false);
+        });
+    }
+    if (colorPickToggle) {
+        colorPickToggle->AddTurnedOn([self] {
+            if (!self)
+                return;
+            Log::Info("Show Color Picker!");
+            self->SlidePicker(PICKER_SHOWN_X);
+        });
+        colorPickToggle->AddTurnedOff([self] {
+            if (!self)
+                return;
+            Log::Info("Hide UI!");
+            self->SlidePicker(PICKER_HIDDEN_X);
+        });
+    }
+    if (fireAera) {
+        fireAera->AddPointerDown([self] {
+            if (self)
+                self->OnFirePressed();
+        });
+        fireAera->AddPointerUp([self] {
+            if (self)
+                self->OnFireReleased();
+        });
+    }
+    if (colorPickToggle)
+        colorPickToggle->SetIsOn(false);
+    if (_colorPicker) {
+        _colorPicker->AddColorChanged([self](platform::Color color) {
+            if (self)
+                self->OnChangeColor(color);
+        });
+    }
+    if (showCamToggle) {
+        showCamToggle->AddTurnedOn([self] {
+            if (self)
+                self->ShowCamPreview();
+        });
+        showCamToggle->AddTurnedOff([self] {
+            if (self)
+                self->HideCamPreview();
+        });
+    }
+}
+
+platform::Routine GunViewController::Polling(platform::Ref<GunViewController> self, float period) {
+    co_await platform::WaitFrames{1};
+    while (self) {
+        co_await platform::WaitSeconds{period};
+        if (self && self->_active && self->_isFire)
+            self->Fire();
+    }
+}
+
+void GunViewController::Fire() {
+    if (GunController* gun = _gunController.Get())
+        gun->Fire();
+}
+
+void GunViewController::OnFirePressed() {
+    _isFire = true;
+    if (_isShowGuildText) {
+        SetActive(energyUi, true);
+        if (guildText)
+            guildText->GetGameObject().SetActive(false);
+        _isShowGuildText = false;
+    }
+    if (Hand()) {
+        if (CheckIsPlayTut1() || _begin) {
+            TurnOffTut();
+        } else {
+            _begin = true;
+            PlaceHandAtCamToggle();
+            StartCameraTutorialTimer();
+        }
+    }
+    // The press shoots at once instead of waiting for the next poll, so a tap shorter than the
+    // polling period still fires and the first shot is not late.
+    if (_active)
+        Fire();
+}
+
+void GunViewController::OnFireReleased() {
+    _isFire = false;
+    if (GunController* gun = _gunController.Get())
+        gun->OnTapUp();
+}
+
+void GunViewController::Init(const GunConfig& gunConfig) {
+    platform::Engine& engine = GetEngine();
+    _gunConfig = &gunConfig;
+    if (GunController* previous = _gunController.Get()) {
+        // Opened again without being hidden in between: the old gun goes back first.
+        engine.GetPool().Recycle(previous->GetGameObject());
+    }
+    _gunController = nullptr;
+    auto prefab = engine.GetTemplates().Find(gunConfig.TemplatePath());
+    platform::GameObject* spawned =
+        prefab ? engine.GetPool().Spawn(*prefab.Value(), nullptr) : nullptr;
+    if (!prefab)
+        platform::EngineLog::Error(prefab.Error());
+    if (spawned)
+        _gunController = spawned->GetComponent<GunController>();
+    if (!_gunController) {
+        Log::Error("Prefab of " + gunConfig.name + " error!");
+        if (spawned)
+            engine.GetPool().Recycle(*spawned);
+        return;
+    }
+
+    auto& data = engine.GetServices().Resolve<GameDataController>();
+    const bool used = data.IsGunUsed(gunConfig.id);
+    SetActive(energyUi, used);
+    if (guildText) {
+        guildText->GetGameObject().SetActive(!used);
+        if (!_guildTextLocalize)
+            _guildTextLocalize = guildText->GetComponent<platform::Localize>();
+        if (_guildTextLocalize) {
+            _guildTextLocalize->SetTerm(std::string(gunConfig.type == GunType::STUN
+                                                        ? GameConstants::TAP_TO_SHOCK
+                                                        : GameConstants::TAP_TO_FIRE));
+        }
+    }
+    _isShowGuildText = !used;
+
+    if (data.IsPlayTut() && !data.IsPlayTut1()) {
+        _begin = true;
+        SpawnHand();
+        if (HandAnimation* hand = _guildHandInstance.Get()) {
+            hand->GetGameObject().SetActive(true);
+            PlaceHandAtCamToggle();
+        }
+        StartCameraTutorialTimer();
+    } else if (!data.IsPlayTut()) {
+        SpawnHand();
+        data.IsPlayTut(true);
+    }
+
+    platform::Ref<GunViewController> self(this);
+    _gunController->OutOfEnergyAction([self] {
+        if (self)
+            self->OutOfEnergyAction();
+    });
+    _gunController->ONFire([self] {
+        if (self)
+            self->ONGunFired();
+    });
+    _gunController->Init(gunConfig);
+
+    const bool stun = gunConfig.type == GunType::STUN;
+    if (energyProgressor)
+        energyProgressor->GetGameObject().SetActive(stun);
+    SetActive(bulletUi, gunConfig.type == GunType::SPECIAL);
+    if (colorPickToggle) {
+        colorPickToggle->GetGameObject().SetActive(stun);
+        colorPickToggle->SetIsOn(false);
+    }
+    if (_colorPicker) {
+        _colorPicker->GetGameObject().SetActive(stun);
+        if (stun)
+            SlidePicker(PICKER_HIDDEN_X);
+    }
+
+    UseGunEvent message(this);
+    message.gunId = gunConfig.id;
+    engine.GetServices().Resolve<platform::IMessageHub>().PublishAsync(message);
+    engine.GetServices().Resolve<AnalyticHelper>().UseGunEvent(std::to_string(gunConfig.id));
+}
+
+void GunViewController::OnViewVisible() {
+    Log::Info("OnViewVisible", LogColor::Green);
+    _active = true;
+    _isPendingShowCam = false;
+    if (GunController* gun = _gunController.Get())
+        gun->SetActive(true);
+
+    auto& hub = GetEngine().GetServices().Resolve<platform::IMessageHub>();
+    platform::Ref<GunViewController> self(this);
+    _subscriptionTokens.clear();
+    _subscriptionTokens.push_back(hub.Subscribe<ReloadGunEvent>([self](const ReloadGunEvent&) {
+        if (self)
+            self->ActionOnReload();
+    }));
+    _subscriptionTokens.push_back(
+        hub.Subscribe<CameraPermissionGrantedEvent>([self](const CameraPermissionGrantedEvent&) {
+            if (self)
+                self->OnCameraPermissionGranted();
+        }));
+    _subscriptionTokens.push_back(hub.Subscribe<CameraPermissionDeniedEvent>(
+        [self](const CameraPermissionDeniedEvent& message) {
+            if (self)
+                self->OnCameraPermissionDenied(message);
+        }));
+
+    RefreshGunEnergy();
+    if (showCamToggle)
+        showCamToggle->SetIsOn(false);
+    if (_rawImage)
+        _rawImage->GetGameObject().SetActive(false);
+}
+
+void GunViewController::RefreshGunEnergy() {
+    const GunController* gun = _gunController.Get();
+    if (!gun || !_gunConfig)
+        return;
+    if (_gunConfig->type == GunType::STUN) {
+        if (energyProgressor)
+            energyProgressor->PlayToProgress(gun->CurrentEnergyPercent());
+    } else if (bulletCountText) {
+        bulletCountText->SetText(std::to_string(gun->CurrentEnergy()));
+    }
+}
+
+void GunViewController::OutOfEnergyAction() {
+    _isFire = false;
+    if (!_gunConfig)
+        return;
+    platform::Engine& engine = GetEngine();
+    engine.GetServices().Resolve<AnalyticHelper>().ReloadGunEvent(std::to_string(_gunConfig->id));
+    platform::UIPopup* popup =
+        platform::UIPopup::GetPopup(engine, GameConstants::POPUP_RELOAD_NAME);
+    if (!popup)
+        return;
+    if (auto* reload = popup->GetComponent<ReloadPopup>()) {
+        static constexpr std::string_view STUN_KEYS[] = {GameConstants::OUT_OF_ENERGY_TEXT,
+                                                         GameConstants::OUT_OF_ENERGY_CONTENT_TEXT,
+                                                         GameConstants::RECHARGE_TEXT};
+        static constexpr std::string_view FIREARM_KEYS[] = {GameConstants::OUT_OF_AMMO_TEXT,
+                                                            GameConstants::OUT_OF_AMMO_CONTENT_TEXT,
+                                                            GameConstants::RELOAD_TEXT};
+        reload->SetKeyTerm(_gunConfig->type == GunType::STUN ? STUN_KEYS : FIREARM_KEYS);
+        reload->SetGunVisual(*_gunConfig);
+    }
+    static const HideCurrent hideCurrent;
+    PopupStacks::AddPopupToStack(*popup, hideCurrent, PopupStacks::POPUP_SORTING_ORDER,
+                                 PopupStacks::NONE_CATEGORY);
+}
+
+void GunViewController::ActionOnReload() {
+    if (GunController* gun = _gunController.Get())
+        gun->ReFillEnergy();
+    RefreshGunEnergy();
+    platform::Engine& engine = GetEngine();
+    if (engine.GetServices().Resolve<GameDataController>().IsShowRatingPopup())
+        return;
+    if (platform::UIPopup* popup =
+            platform::UIPopup::GetPopup(engine, GameConstants::POPUP_RATE_NAME)) {
+        static const KeepCurrent keepCurrent;
+        PopupStacks::AddPopupToStack(*popup, keepCurrent, PopupStacks::POPUP_SORTING_ORDER,
+                                     PopupStacks::NONE_CATEGORY);
+    }
+}
+
+void GunViewController::OnChangeColor(platform::Color color) {
+    if (GunController* gun = _gunController.Get())
+        gun->OnColorChange(color);
+}
+
+bool GunViewController::CheckIsPlayTut1() const {
+    return GetEngine().GetServices().Resolve<GameDataController>().IsPlayTut1();
+}
+
+HandAnimation* GunViewController::Hand() const {
+    HandAnimation* hand = _guildHandInstance.Get();
+    return hand && hand->isActive ? hand : nullptr;
+}
+
+void GunViewController::SpawnHand() {
+    if (!guildHandTemplate)
+        return;
+    platform::GameObject* hand = GetEngine().GetPool().Spawn(*guildHandTemplate, nullptr);
+    _guildHandInstance = hand ? hand->GetComponent<HandAnimation>() : nullptr;
+}
+
+void GunViewController::PlaceHandAtCamToggle() {
+    HandAnimation* hand = _guildHandInstance.Get();
+    if (!hand || !showCamToggle)
+        return;
+    // The toggle lives on a canvas (reference pixels); the hand is a world sprite.
+    const platform::Vec3 toggle = showCamToggle->GetTransform().Position();
+    const float unit = platform::SpriteRenderer::kPixelsPerUnit;
+    platform::Transform& transform = hand->GetTransform();
+    transform.SetPosition({toggle.x / unit + HAND_OFFSET.x, toggle.y / unit + HAND_OFFSET.y, 0});
+    transform.RotateAroundWorldZ(HAND_TURN);
+}
+
+void GunViewController::StartCameraTutorialTimer() {
+    if (_timing)
+        _camTutRoutine = _timing->Start(DelayTurnOfTut(this, CAMERA_TUTORIAL_SECONDS));
+}
+
+platform::Routine GunViewController::DelayTurnOfTut(platform::Ref<GunViewController> self,
+                                                    int32_t delayTime) {
+    co_await platform::WaitSeconds{static_cast<double>(delayTime)};
+    if (self)
+        self->TurnOffTut();
+}
+
+void GunViewController::TurnOffTut() {
+    if (HandAnimation* hand = Hand()) {
+        hand->Stop();
+        GetEngine().GetPool().Recycle(hand->GetGameObject());
+    }
+}
+
+void GunViewController::SlidePicker(float x) {
+    if (!_colorPicker)
+        return;
+    if (platform::RectTransform* rect = _colorPicker->GetGameObject().GetRectTransform()) {
+        GetEngine().GetTweens().Kill(rect);
+        GetEngine().GetTweens().AnchoredPosition(*rect, {x, PICKER_Y}, PICKER_SLIDE_SECONDS);
+    }
+}
+
+void GunViewController::OnDisabled() {
+    Log::Info("OnDisable", LogColor::Red);
+    platform::Engine& engine = GetEngine();
+    if (_active) {
+        if (auto* sound = engine.GetBackends().TryResolve<platform::SoundPlayer>())
+            sound->StopAll();
+    }
+    _active = false;
+    _isFire = false;
+    if (GunController* gun = _gunController.Get())
+        engine.GetPool().Recycle(gun->GetGameObject());
+    // Forgotten once it is back, so a second disabling cannot give it back again (which would
+    // destroy it).
+    _gunController = nullptr;
+    for (platform::SubscriptionToken& token : _subscriptionTokens)
+        token.Dispose();
+    if (HandAnimation* hand = _guildHandInstance.Get()) {
+        if (hand->isActive)
+            hand->Stop();
+        engine.GetPool().Recycle(hand->GetGameObject());
+    }
+    if (_camTutRoutine.IsValid()) {
+        if (_timing)
+            _timing->Stop(_camTutRoutine);
+        TurnOffTut();
+    }
+}
+
+void GunViewController::OnDestroyed() {
+    if (_timing && _timeCounterHandle.IsValid())
+        _timing->Stop(_timeCounterHandle);
+    // The picture is a child and may be gone already; a live one must not keep the texture.
+    if (platform::RawImage* picture = _cameraPicture.Get();
+        picture && picture->texture == _backCamTexture.get()) {
+        picture->texture = nullptr;
+    }
+}
+
+// ---- camera preview ------------------------------------------------------------------------
+
+void GunViewController::ShowCamPreview() {
+    if (_camTutRoutine.IsValid()) {
+        if (_timing)
+            _timing->Stop(_camTutRoutine);
+        TurnOffTut();
+    }
+    auto& data = GetEngine().GetServices().Resolve<GameDataController>();
+    if (!data.IsPlayTut1())
+        data.IsPlayTut1(true);
+    IVornBridge& bridge = GameSingleton::Instance().NativeBridge();
+    if (!bridge.IsCameraPermissionGranted()) {
+        bridge.RequestCameraPermission();
+        _isPendingShowCam = true;
+        return;
+    }
+    if (!_cameraInit)
+        InitCamPreview();
+    if (_rawImage && !_rawImage->GetGameObject().ActiveSelf())
+        _rawImage->GetGameObject().SetActive(true);
+    if (_backCamTexture) {
+        if (const platform::CameraStatus started = _backCamTexture->Start(); !started)
+            Log::Error(started.Error());
+    }
+}
+
+void GunViewController::InitCamPreview() {
+    const auto vanish = [this] {
+        if (showCamToggle)
+            showCamToggle->GetGameObject().SetActive(false);
+        _cameraInit = true;
+    };
+    auto* cameras = GetEngine().GetBackends().TryResolve<platform::CameraDevices>();
+    if (!cameras || cameras->Devices().empty()) {
+        vanish();
+        return;
+    }
+    const platform::CameraDevice* back = nullptr;
+    for (const platform::CameraDevice& device : cameras->Devices()) {
+        if (!device.isFrontFacing) {
+            back = &device;
+            break;
+        }
+    }
+    if (!back) {
+        _cameraInit = true;
+        return;
+    }
+    const GameSingleton& root = GameSingleton::Instance();
+    auto texture =
+        cameras->CreateTexture(back->name, root.ScreenHeight(), root.ScreenWidth(), CAMERA_FPS);
+    if (!texture) {
+        Log::Error("camera " + back->name + ": " + texture.Error());
+        vanish();
+        return;
+    }
+    _backCamTexture = std::move(texture.Value());
+    if (_rawImage) {
+        _rawImage->texture = _backCamTexture.get();
+        _cameraPicture = _rawImage;
+    }
+    _cameraInit = true;
+}
+
+void GunViewController::HideCamPreview() {
+    if (_rawImage && _rawImage->GetGameObject().ActiveSelf())
+        _rawImage->GetGameObject().SetActive(false);
+    if (_backCamTexture) {
+        if (const platform::CameraStatus stopped = _backCamTexture->Stop(); !stopped)
+            Log::Error(stopped.Error());
+    }
+}
+
+void GunViewController::OnCameraPermissionGranted() {
+    if (!_isPendingShowCam)
+        return;
+    _isPendingShowCam = false;
+    ShowCamPreview();
+}
+
+void GunViewController::OnCameraPermissionDenied(const CameraPermissionDeniedEvent& message) {
+    if (message.Instruction == SHOW_ALERT) {
+        if (platform::UIPopup* popup =
+                platform::UIPopup::GetPopup(GetEngine(), GameConstants::POPUP_ALERT_NAME)) {
+            if (auto* alert = popup->GetComponent<AlertPopup>()) {
+                alert->SetTitleTermKey(std::string(ALERT_TITLE));
+                alert->SetMessageTermKey(std::string(CAMERA_PERMISSION_MESSAGE));
+                alert->SetConfirmButton(OpenAppSettings());
+            }
+            static const KeepCurrent keepCurrent;
+            PopupStacks::AddPopupToStack(*popup, keepCurrent, PopupStacks::POPUP_SORTING_ORDER,
+                                         PopupStacks::NONE_CATEGORY);
+        }
+    }
+    _isPendingShowCam = false;
+    if (_rawImage)
+        _rawImage->GetGameObject().SetActive(false);
+    if (showCamToggle)
+        showCamToggle->SetIsOn(false);
+}

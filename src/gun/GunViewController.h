@@ -1,0 +1,135 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "gun/GunController.h"
+#include "gun/HandAnimation.h"
+#include "platform/CameraTexture.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/RoutineHandle.h"
+#include "platform/SubscriptionToken.h"
+
+namespace platform {
+class ColorPicker;
+class GameObject;
+class Localize;
+class Progressor;
+class RawImage;
+class RoutineScheduler;
+class Text;
+class UIButton;
+class UIToggle;
+class UIView;
+struct Prefab;
+}  // namespace platform
+
+struct CameraPermissionDeniedEvent;
+struct GunConfig;
+
+// The gun screen: it spawns the chosen gun, fires it while a finger is on the fire area, shows
+// its energy, offers the reload when it runs dry, and hosts the hint, the two-step tutorial hand,
+// the overlay toggle, the stun guns' colour picker and the camera preview behind the gun.
+//
+// A press fires at once (the gun's own rate limit still decides), so no tap is lost and the
+// first shot is never late; the 20 Hz polling then keeps a held finger firing.
+class GunViewController : public platform::Component {
+public:
+    static constexpr float PICKER_Y = -746.4f;
+    static constexpr float PICKER_SHOWN_X = -100.0f;
+    static constexpr float PICKER_HIDDEN_X = 100.0f;
+    static constexpr float PICKER_SLIDE_SECONDS = 0.39f;
+    static constexpr int32_t CAMERA_TUTORIAL_SECONDS = 3;
+    static constexpr int32_t CAMERA_FPS = 60;
+    static constexpr platform::Vec2 HAND_OFFSET{-0.75f, -0.6f};
+    static constexpr float HAND_TURN = -90.0f;
+
+    // Set in the screen's layout data.
+    platform::GameObject* allGameUi = nullptr;
+    platform::UIButton* backButton = nullptr;
+    platform::UIButton* fireAera = nullptr;
+    platform::UIToggle* hideUiButton = nullptr;
+    platform::GameObject* energyUi = nullptr;
+    platform::Progressor* energyProgressor = nullptr;
+    platform::GameObject* bulletUi = nullptr;
+    platform::Text* bulletCountText = nullptr;
+    platform::ColorPicker* _colorPicker = nullptr;
+    platform::UIToggle* colorPickToggle = nullptr;
+    platform::Text* guildText = nullptr;
+    const platform::Prefab* guildHandTemplate = nullptr;
+    platform::UIToggle* showCamToggle = nullptr;
+    platform::RawImage* _rawImage = nullptr;
+
+    GunViewController();
+    ~GunViewController() override;
+
+    void Init(const GunConfig& gunConfig);
+    void OnViewVisible();
+    void OnHideView() {}
+    void ActionOnReload();
+    void RefreshGunEnergy();
+    void ONGunFired() { RefreshGunEnergy(); }
+    void OutOfEnergyAction();
+    void Fire();
+    void TurnOffTut();
+    bool CheckIsPlayTut1() const;
+    void OnChangeColor(platform::Color color);
+
+    // The camera preview.
+    void ShowCamPreview();
+    void HideCamPreview();
+    void InitCamPreview();
+
+    GunController* CurrentGun() const { return _gunController.Get(); }
+    const GunConfig* CurrentConfig() const { return _gunConfig; }
+    bool IsFiring() const { return _isFire; }
+    bool IsActive() const { return _active; }
+    // The tutorial hand while it is present (spawned, not destroyed, its animation switched on).
+    HandAnimation* Hand() const;
+    bool IsPendingShowCam() const { return _isPendingShowCam; }
+    bool IsCameraInit() const { return _cameraInit; }
+    platform::CameraTexture* BackCamTexture() const { return _backCamTexture.get(); }
+    bool IsCameraTutorialTimerRunning() const { return _camTutRoutine.IsValid(); }
+
+    void BindFields(platform::FieldBinder& fields) override;
+
+protected:
+    void OnFirstActivated() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+private:
+    static platform::Routine Polling(platform::Ref<GunViewController> self, float period);
+    static platform::Routine DelayTurnOfTut(platform::Ref<GunViewController> self,
+                                            int32_t delayTime);
+    void OnFirePressed();
+    void OnFireReleased();
+    void OnCameraPermissionGranted();
+    void OnCameraPermissionDenied(const CameraPermissionDeniedEvent& message);
+    void SpawnHand();
+    void PlaceHandAtCamToggle();
+    void StartCameraTutorialTimer();
+    void SlidePicker(float x);
+
+    platform::Ref<GunController> _gunController;
+    const GunConfig* _gunConfig = nullptr;
+    platform::UIView* _viewRef = nullptr;
+    bool _isFire = false;
+    bool _isShowGuildText = false;
+    const float _timeBetween2Tick = 0.05f;
+    platform::RoutineScheduler* _timing = nullptr;
+    platform::RoutineHandle _timeCounterHandle;
+    platform::RoutineHandle _camTutRoutine;
+    bool _active = false;
+    bool _begin = false;
+    bool _isPendingShowCam = false;
+    bool _cameraInit = false;
+    std::unique_ptr<platform::CameraTexture> _backCamTexture;
+    platform::Ref<platform::RawImage> _cameraPicture;
+    platform::Ref<HandAnimation> _guildHandInstance;
+    std::vector<platform::SubscriptionToken> _subscriptionTokens;
+    platform::Localize* _guildTextLocalize = nullptr;
+};

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "core/GameEvents.h"
+#include "gun/GunFixture.h"
+#include "platform/RawImage.h"
+#include "platform/SyntheticCameraDevices.h"
+#include "platform/UIButton.h"
+#include "platform/UIToggle.h"
+#include "popups/AlertPopup.h"
+
+namespace {
+
+constexpr int32_t kFirearm = 25;
+
+// The camera preview behind the gun, on the synthetic cameras, with a Java layer that grants
+// the permission when a test says so.
+class CameraPreviewTest : public GunScreenFixture {
+protected:
+    GunViewController& OpenScreen(bool granted) {
+        StartScreen();
+        java->SetBoolAnswer("IsCameraPermissionGranted", granted);
+        Service<GameDataController>().IsPlayTut(true);
+        return Open(MakeGun(kFirearm, 10, 2.0f));
+    }
+    bool PictureShown(const GunViewController& screen) const {
+        return screen._rawImage->GetGameObject().ActiveSelf();
+    }
+    void Deny(std::string instruction) {
+        CameraPermissionDeniedEvent denied(this);
+        denied.Instruction = std::move(instruction);
+        Service<platform::IMessageHub>().Publish(denied);
+        Frames(1);
+    }
+    void Grant() {
+        Service<platform::IMessageHub>().Publish(CameraPermissionGrantedEvent(this));
+        Frames(1);
+    }
+};
+
+TEST_F(CameraPreviewTest, WithoutPermissionTheToggleAsksAndAGrantOpensThePreview) {
+    GunViewController& screen = OpenScreen(false);
+    screen.showCamToggle->SetIsOn(true);
+    EXPECT_TRUE(Service<GameDataController>().IsPlayTut1()) << "the camera tutorial is done";
+    EXPECT_EQ(CallCount("RequestCameraPermission"), 1);
+    EXPECT_TRUE(screen.IsPendingShowCam());
+    EXPECT_TRUE(screen.showCamToggle->IsOn());
+    EXPECT_FALSE(PictureShown(screen));
+
+    java->SetBoolAnswer("IsCameraPermissionGranted", true);
+    Grant();
+    EXPECT_FALSE(screen.IsPendingShowCam());
+    EXPECT_TRUE(PictureShown(screen));
+    ASSERT_NE(screen.BackCamTexture(), nullptr);
+    EXPECT_EQ(screen.BackCamTexture()->DeviceName(), platform::SyntheticCameraDevices::BACK_NAME);
+    EXPECT_TRUE(screen.BackCamTexture()->IsPlaying());
+    EXPECT_EQ(screen._rawImage->texture, screen.BackCamTexture());
+}
+
+TEST_F(CameraPreviewTest, ADenialWithTheAlertInstructionExplainsAndSwitchesOff) {
+    GunViewController& screen = OpenScreen(false);
+    screen.showCamToggle->SetIsOn(true);
+    Deny("ShowAlert");
+    EXPECT_FALSE(screen.showCamToggle->IsOn());
+    EXPECT_FALSE(screen.IsPendingShowCam());
+    ASSERT_EQ(StackedPopups(), std::vector<std::string>{"AlertPopup"});
+    auto* alert = TopPopup<AlertPopup>();
+    ASSERT_NE(alert, nullptr);
+    Frames(kSettleFrames);
+    alert->confirmButton->PointerDown();
+    alert->confirmButton->PointerUp(true);
+    EXPECT_EQ(CallCount("ShowAppSetting"), 1);
+}
+
+TEST_F(CameraPreviewTest, OtherDenialsAndUnaskedGrantsOnlySwitchOffOrDoNothing) {
+    GunViewController& screen = OpenScreen(false);
+    screen.showCamToggle->SetIsOn(true);
+    Deny("");
+    EXPECT_FALSE(screen.showCamToggle->IsOn());
+    EXPECT_TRUE(StackedPopups().empty());
+    java->SetBoolAnswer("IsCameraPermissionGranted", true);
+    Grant();
+    EXPECT_FALSE(PictureShown(screen)) << "no show was pending";
+}
+
+TEST_F(CameraPreviewTest, TheCameraIsRequestedAtTheSwappedScreenSizeAndReusedLater) {
+    screenHeight = 2340;
+    GunViewController& screen = OpenScreen(true);
+    screen.showCamToggle->SetIsOn(true);
+    platform::CameraTexture* texture = screen.BackCamTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->RequestedWidth(), 2340);
+    EXPECT_EQ(texture->RequestedHeight(), 1080);
+    EXPECT_EQ(texture->RequestedFps(), 60);
+    screen.showCamToggle->SetIsOn(false);
+    EXPECT_FALSE(texture->IsPlaying());
+    EXPECT_FALSE(PictureShown(screen));
+    screen.showCamToggle->SetIsOn(true);
+    EXPECT_EQ(screen.BackCamTexture(), texture) << "no second set-up";
+    EXPECT_TRUE(texture->IsPlaying());
+}
+
+TEST_F(CameraPreviewTest, EachShowStartsWithThePreviewOff) {
+    GunViewController& screen = OpenScreen(true);
+    screen.showCamToggle->SetIsOn(true);
+    platform::CameraTexture* texture = screen.BackCamTexture();
+    Close();
+    EXPECT_TRUE(texture->IsPlaying()) << "leaving the screen leaves the camera alone";
+    Open(*configs.back());
+    EXPECT_FALSE(screen.showCamToggle->IsOn());
+    EXPECT_FALSE(texture->IsPlaying());
+    EXPECT_FALSE(PictureShown(screen));
+}
+
+TEST_F(CameraPreviewTest, DeviceSetsDecideWhatTheToggleDoes) {
+    struct Case {
+        const char* backend;
+        bool toggleStays;
+        bool texture;
+    };
+    for (const Case& c :
+         {Case{"synthetic-front", true, false}, Case{"synthetic-none", false, false},
+          Case{"synthetic-failing", true, true}}) {
+        SCOPED_TRACE(c.backend);
+        Stop();
+        camera = c.backend;
+        GunViewController& screen = OpenScreen(true);
+        screen.showCamToggle->SetIsOn(true);
+        EXPECT_TRUE(screen.IsCameraInit());
+        EXPECT_EQ(screen.showCamToggle->GetGameObject().ActiveSelf(), c.toggleStays);
+        EXPECT_EQ(screen.BackCamTexture() != nullptr, c.texture);
+        if (c.toggleStays) {
+            EXPECT_TRUE(PictureShown(screen)) << "an empty picture when no back camera";
+        }
+    }
+}
+
+}  // namespace

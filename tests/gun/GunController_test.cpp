@@ -1,0 +1,249 @@
+#include "gun/GunController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gun/GunFixture.h"
+#include "platform/LightningBolt.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tweens.h"
+
+namespace {
+
+constexpr int32_t kFirearm = 12;
+constexpr int32_t kStunGun = 50;
+
+class GunControllerTest : public GunFixture {
+protected:
+    void SetUp() override { StartApp(); }
+
+    // Holds the trigger as the gun screen does (a Fire after every tick) and returns the number
+    // of ticks between consecutive shots.
+    std::vector<int> HoldAndMeasureGaps(GunController& gun, int shots) {
+        std::vector<int> gaps;
+        gun.Fire();
+        int ticks = 0;
+        int32_t energy = gun.CurrentEnergy();
+        while (static_cast<int>(gaps.size()) < shots && ticks < 1000) {
+            Tick();
+            ++ticks;
+            gun.Fire();
+            if (gun.CurrentEnergy() != energy) {
+                energy = gun.CurrentEnergy();
+                gaps.push_back(ticks);
+                ticks = 0;
+            }
+        }
+        return gaps;
+    }
+};
+
+// The countdown runs in 32-bit floats, 0.05 at a time: a 0.5 s wait takes ten ticks and leaves
+// about -3.7e-8; a 0.25 s wait is left a hair above zero after five and needs a sixth, whose
+// negative remainder then shortens the next wait.
+TEST_F(GunControllerTest, RateLimitCountsDownInThirtyTwoBitSteps) {
+    struct Case {
+        float fireRate;
+        std::vector<int> gaps;
+    };
+    for (const Case& c : {Case{2.0f, {10, 10, 10}}, Case{4.0f, {6, 5, 5}}}) {
+        SCOPED_TRACE(c.fireRate);
+        GunController& gun = SpawnGun(MakeGun(kFirearm, 100, c.fireRate));
+        EXPECT_FLOAT_EQ(gun.FireDelay(), 1.0f / c.fireRate);
+        EXPECT_EQ(HoldAndMeasureGaps(gun, 3), c.gaps);
+        engine->GetPool().Recycle(gun.GetGameObject());
+    }
+}
+
+TEST_F(GunControllerTest, TenSubtractionsOfATickLeaveATinyNegativeRemainder) {
+    GunController& gun = SpawnGun(MakeGun(kFirearm, 10, 2.0f));
+    gun.Fire();
+    EXPECT_FLOAT_EQ(gun.FireDelayRun(), 0.5f);
+    Tick(9);
+    EXPECT_GT(gun.FireDelayRun(), 0.0f);
+    Tick();
+    EXPECT_FLOAT_EQ(gun.FireDelayRun(), -3.7252903e-08f);
+}
+
+TEST_F(GunControllerTest, TapUpClearsTheRateLimit) {
+    GunController& gun = SpawnGun(MakeGun(kFirearm, 10, 2.0f));
+    gun.Fire();
+    gun.Fire();
+    EXPECT_EQ(gun.CurrentEnergy(), 9);
+    gun.OnTapUp();
+    gun.Fire();
+    EXPECT_EQ(gun.CurrentEnergy(), 8);
+}
+
+TEST_F(GunControllerTest, TenShotsEmptyTheGunAndTheLastRunsTheOutOfEnergyActionAfterItsEffects) {
+    GunController& gun = SpawnGun(MakeGun(kFirearm, 10, 2.0f));
+    std::vector<std::string> order;
+    gun.ONFire([&] { order.push_back("fire " + std::to_string(gun.CurrentEnergy())); });
+    gun.OutOfEnergyAction(
+        [&] { order.push_back("empty after " + std::to_string(Sound().PlayCount()) + " plays"); });
+    for (int shot = 0; shot < 10; ++shot) {
+        gun.OnTapUp();
+        gun.Fire();
+    }
+    EXPECT_EQ(gun.CurrentEnergy(), 0);
+    EXPECT_FLOAT_EQ(gun.CurrentEnergyPercent(), 0.0f);
+    ASSERT_EQ(order.size(), 11u);
+    EXPECT_EQ(order[0], "fire 9");
+    EXPECT_EQ(order[9], "fire 0");
+    EXPECT_EQ(order[10], "empty after 10 plays");
+}
+
+// An empty gun that is fired again (the reload popup was closed without reloading) does not
+// shoot: the count stays at zero and only the out-of-energy action runs again.
+TEST_F(GunControllerTest, AnEmptyGunNeverShootsAndOnlyAsksForAReloadAgain) {
+    GunController& gun = SpawnGun(MakeGun(kFirearm, 2, 2.0f));
+    int empties = 0;
+    int fired = 0;
+    gun.OutOfEnergyAction([&] { ++empties; });
+    gun.ONFire([&] { ++fired; });
+    for (int press = 0; press < 4; ++press) {
+        gun.OnTapUp();
+        gun.Fire();
+    }
+    EXPECT_EQ(gun.CurrentEnergy(), 0);
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(Sound().PlayCount(), 2);
+    EXPECT_EQ(empties, 3);
+
+    gun.ReFillEnergy();
+    EXPECT_EQ(gun.CurrentEnergy(), 2);
+    EXPECT_FLOAT_EQ(gun.CurrentEnergyPercent(), 1.0f);
+    EXPECT_FLOAT_EQ(gun.FireDelayRun(), 0.0f);
+}
+
+TEST_F(GunControllerTest, EffectsAgeOnTheTickAndGoBackToThePool) {
+    const GunConfig& gunConfig = MakeGun(kFirearm, 10, 2.0f);
+    GunController& gun = SpawnGun(gunConfig);
+    gun.Fire();
+    ASSERT_EQ(gun.FxInstances().size(), 2u);
+    const platform::Prefab& flash = *gun.flashFxTemplate;
+    const platform::Prefab& vfx = *gunConfig.vfx;
+    platform::GameObject* muzzleFx = gun.FxInstances()[0].instance.Get();
+    EXPECT_EQ(muzzleFx->Parent(), gun.fxPosition);
+    EXPECT_EQ(gun.FxInstances()[1].instance->Parent(), gun.flashFxPosition);
+
+    Tick(2);  // the flash lives 0.1 s
+    EXPECT_EQ(gun.FxInstances().size(), 1u);
+    EXPECT_EQ(engine->GetPool().PooledCount(flash), 1u);
+
+    // A disabled gun's effects do not age.
+    gun.SetActive(false);
+    Tick(20);
+    EXPECT_EQ(gun.FxInstances().size(), 1u);
+    gun.SetActive(true);
+    Tick(8);
+    EXPECT_TRUE(gun.FxInstances().empty());
+    EXPECT_EQ(engine->GetPool().PooledCount(vfx), 1u);
+    EXPECT_FALSE(muzzleFx->ActiveSelf());
+
+    // The next shot takes the same objects out again.
+    gun.OnTapUp();
+    gun.Fire();
+    EXPECT_EQ(gun.FxInstances()[0].instance.Get(), muzzleFx);
+    EXPECT_EQ(engine->GetPool().PooledCount(vfx), 0u);
+    EXPECT_EQ(engine->GetPool().PooledCount(flash), 0u);
+}
+
+TEST_F(GunControllerTest, SettingsDecideVibrationAndTorch) {
+    struct Case {
+        bool vibrate;
+        bool flash;
+        int vibrations;
+        int flashes;
+    };
+    GunController& gun = SpawnGun(MakeGun(kFirearm, 100, 2.0f));
+    for (const Case& c : {Case{true, true, 1, 1}, Case{false, true, 0, 1}, Case{true, false, 1, 0},
+                          Case{false, false, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "vibrate " << c.vibrate << ", flash " << c.flash);
+        Service<GameDataController>().OnVibrateChange(c.vibrate);
+        Service<GameDataController>().OnFlashChange(c.flash);
+        java->ClearCalls();
+        gun.OnTapUp();
+        gun.Fire();
+        EXPECT_EQ(CallCount("Vibrate"), c.vibrations);
+        EXPECT_EQ(CallCount("ActiveFlashLight"), c.flashes);
+    }
+}
+
+TEST_F(GunControllerTest, TheFlashAndTheBoltTakeTheCachedColour) {
+    GunController& gun = SpawnGun(MakeGun(kStunGun, 10, 2.0f));
+    gun.Fire();
+    const auto* flash =
+        gun.FxInstances()[1].instance->GetComponentInChildren<platform::SpriteRenderer>();
+    EXPECT_EQ(flash->color, GunController::DEFAULT_COLOR);
+    auto* bolt = gun.FxInstances()[0].instance->GetComponentInChildren<platform::LightningBolt>();
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_EQ(bolt->GlowTint(), GunController::DEFAULT_COLOR);
+
+    const platform::Color red{1, 0, 0, 1};
+    gun.OnColorChange(red);
+    gun.OnTapUp();
+    gun.Fire();
+    EXPECT_EQ(bolt->GlowTint(), GunController::DEFAULT_COLOR) << "a bolt on screen keeps its tint";
+    bolt = gun.FxInstances()[2].instance->GetComponentInChildren<platform::LightningBolt>();
+    EXPECT_EQ(bolt->GlowTint(), red);
+    std::vector<platform::SpriteRenderer*> boltSprites;
+    gun.FxInstances()[2].instance->GetComponentsInChildren(boltSprites);
+    ASSERT_FALSE(boltSprites.empty());
+    for (const auto* sprite : boltSprites)
+        EXPECT_EQ(sprite->color, red);
+
+    // Init gives every gun the default again.
+    gun.Init(*configs.back());
+    EXPECT_EQ(gun.CacheColor(), GunController::DEFAULT_COLOR);
+}
+
+class GunShakeTest : public GunControllerTest {
+protected:
+    float Angle(const GunController& gun) const {
+        return gun.gunVisual->GetTransform().LocalEulerAngles().z;
+    }
+    void Frames60(int count) {
+        for (int i = 0; i < count; ++i)
+            engine->Tick(1.0 / 60);
+    }
+};
+
+TEST_F(GunShakeTest, AFirearmTiltsAndComesBackToRest) {
+    GunController& gun = SpawnGun(MakeGun(kFirearm, 10, 2.0f));
+    const float rest = Angle(gun);
+    gun.Fire();
+    Frames60(3);
+    EXPECT_LT(Angle(gun), rest - 1.0f);
+    Frames60(6);
+    EXPECT_FLOAT_EQ(Angle(gun), rest);
+}
+
+// Two shakes less than 0.1 s apart: the second one stops the first and starts from the resting
+// angle, so the picture ends at rest instead of at the angle the first one had reached.
+TEST_F(GunShakeTest, ANewShakeStopsTheOldOneAndStartsFromRest) {
+    GunController& gun = SpawnGun(MakeGun(kFirearm, 10, 2.0f));
+    const float rest = Angle(gun);
+    gun.Fire();
+    Frames60(2);
+    ASSERT_LT(Angle(gun), rest - 0.5f);
+    gun.OnTapUp();
+    gun.Fire();
+    EXPECT_FLOAT_EQ(Angle(gun), rest);
+    Frames60(12);
+    EXPECT_FLOAT_EQ(Angle(gun), rest);
+}
+
+TEST_F(GunShakeTest, AStunGunNeverShakes) {
+    GunController& gun = SpawnGun(MakeGun(kStunGun, 10, 2.0f));
+    const float rest = Angle(gun);
+    gun.Fire();
+    for (int i = 0; i < 6; ++i) {
+        Frames60(1);
+        EXPECT_FLOAT_EQ(Angle(gun), rest);
+    }
+}
+
+}  // namespace

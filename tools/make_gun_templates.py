@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Writes the gun templates under assets/Guns/ from the gun database.
+
+Every gun is found at "Guns/<TYPE>/Gun <id>"; each of those files only names the shared template
+of its type ({"template": ...}), so the layout of a gun, its effect positions and its flash live
+in one place per type: assets/Guns/Shared/<Type>Gun.json, written here too, with the muzzle
+effects (assets/Guns/Fx/) and the tutorial hand. Files of guns no longer in the database are
+removed. Re-run after changing the database: `python3 tools/make_gun_templates.py`.
+"""
+
+import json
+import pathlib
+
+ASSETS = pathlib.Path(__file__).resolve().parents[1] / "assets"
+GUNS = ASSETS / "Guns"
+
+# World units are 100 reference pixels; the gun pictures are 240 x 480 pixels, upright, and are
+# turned by (x, 0, -90) to lie pointing right (x = 180 for firearms, 0 for stun guns).
+SHARED = {
+    "SPECIAL": {
+        "name": "SpecialGun",
+        "rotation": [180, 0, -90],
+        "scale": 1.7,
+        "muzzle": [3.45, 1.55],
+    },
+    "STUN": {
+        "name": "StunGun",
+        "rotation": [0, 0, -90],
+        "scale": 1.6,
+        "muzzle": [3.45, 1.2],
+    },
+}
+BODY = [-0.45, 1.2]  # the picture's centre, a little above the middle of the screen
+
+
+def sprite(name, path, position=(0, 0), order=0, size=None, rotation=(0, 0, 0), scale=1.0):
+    renderer = {"type": "SpriteRenderer", "sprite": path, "sortingOrder": order}
+    if size:
+        renderer["size"] = list(size)
+    return {
+        "name": name,
+        "transform": {
+            "position": [position[0], position[1], 0],
+            "rotation": list(rotation),
+            "scale": [scale, scale, 1],
+        },
+        "components": [renderer],
+    }
+
+
+def shared_gun(kind):
+    s = SHARED[kind]
+    return {
+        "name": s["name"],
+        "transform": {"position": [0, 0, 0]},
+        "components": [
+            {
+                "type": "GunController",
+                "gunVisual": "body/gunVisual",
+                "fxPosition": "fxPosition",
+                "flashFxPosition": "flashFxPosition",
+                "flashFxTemplate": "Guns/Fx/Flash",
+            }
+        ],
+        "children": [
+            {
+                "name": "body",
+                "transform": {
+                    "position": [BODY[0], BODY[1], 0],
+                    "rotation": s["rotation"],
+                    "scale": [s["scale"], s["scale"], 1],
+                },
+                "children": [
+                    {
+                        "name": "gunVisual",
+                        "transform": {"position": [0, 0, 0]},
+                        "components": [{"type": "SpriteRenderer", "sortingOrder": 1}],
+                    }
+                ],
+            },
+            {"name": "fxPosition", "transform": {"position": s["muzzle"] + [0]}},
+            {"name": "flashFxPosition", "transform": {"position": [BODY[0], BODY[1], 0]}},
+        ],
+    }
+
+
+EFFECTS = {
+    # A firearm's shot: the flame at the muzzle and a puff of smoke a little ahead of it.
+    "MuzzleFlash": {
+        "name": "MuzzleFlash",
+        "transform": {"position": [0, 0, 0]},
+        "children": [
+            sprite("smoke", "Sprites/Fx/SmokePuff", (1.5, 0.15), 2, scale=1.1),
+            sprite("flame", "Sprites/Fx/MuzzleFlash", (1.1, 0), 3),
+        ],
+    },
+    # A stun gun's arc: two white bolts the glow tint colours.
+    "StunBolt": {
+        "name": "StunBolt",
+        "transform": {"position": [0, 0, 0]},
+        "components": [{"type": "LightningBolt"}],
+        "children": [
+            sprite("bolt", "Sprites/Fx/ElectricBolt", (1.4, 0), 3, scale=0.6),
+            sprite("boltMirror", "Sprites/Fx/ElectricBolt", (1.2, 0), 3, rotation=(180, 0, 0),
+                   scale=0.45),
+        ],
+    },
+    # The light of each shot over the whole gun, tinted by the gun's colour.
+    "Flash": {
+        "name": "Flash",
+        "transform": {"position": [0, 0, 0]},
+        "components": [
+            {"type": "SpriteRenderer", "sprite": "Sprites/Fx/Flash", "sortingOrder": 4,
+             "size": [9, 9]}
+        ],
+    },
+}
+
+HAND = {
+    "name": "TutorialHand",
+    "transform": {"position": [0, 0, 0]},
+    "components": [{"type": "HandAnimation", "isActive": True}],
+    "children": [sprite("picture", "Sprites/UI/TutorialHand", (0, 0), 10, scale=0.8)],
+}
+
+
+def write(path, tree):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    text = json.dumps(tree, indent=2) + "\n"
+    if not path.exists() or path.read_text(encoding="utf-8") != text:
+        path.write_text(text, encoding="utf-8")
+
+
+def main():
+    database = json.loads((ASSETS / "Database" / "GunDatabase.json").read_text(encoding="utf-8"))
+    wanted = set()
+    for kind, s in SHARED.items():
+        shared = GUNS / "Shared" / f"{s['name']}.json"
+        write(shared, shared_gun(kind))
+        wanted.add(shared)
+    for name, tree in EFFECTS.items():
+        write(GUNS / "Fx" / f"{name}.json", tree)
+        wanted.add(GUNS / "Fx" / f"{name}.json")
+    write(GUNS / "Shared" / "TutorialHand.json", HAND)
+    wanted.add(GUNS / "Shared" / "TutorialHand.json")
+    for gun in database["data"]:
+        kind = gun["type"]
+        path = GUNS / kind / f"Gun {gun['id']}.json"
+        write(path, {"template": f"Guns/Shared/{SHARED[kind]['name']}"})
+        wanted.add(path)
+    for stale in GUNS.rglob("*.json"):
+        if stale not in wanted:
+            stale.unlink()
+    print(f"{GUNS}: {len(database['data'])} guns")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,190 @@
+// The gun screen under fire, in a whole app on virtual time with no window: one shot from the
+// finger's press to the sound player's play call, a second of full-automatic fire, the
+// allocations of a shot once the pools are warm, and one frame of the screen while it fires.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "core/Backends.h"
+#include "core/FirstScene.h"
+#include "core/GameConstants.h"
+#include "data/GameDataController.h"
+#include "data/GunConfig.h"
+#include "gun/GunViewController.h"
+#include "platform/Engine.h"
+#include "platform/LocalClock.h"
+#include "platform/Log.h"
+#include "platform/PointerDispatcher.h"
+#include "platform/SaveStore.h"
+#include "platform/SoundPlayer.h"
+#include "platform/UIView.h"
+#include "views/SimpleViewController.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A sound device that notes when it was last asked to play and otherwise does nothing.
+class StampingSoundPlayer final : public platform::SoundPlayer {
+public:
+    void Preload(const platform::AudioClip&) override {}
+    bool IsLoaded(const platform::AudioClip&) const override { return true; }
+    void Play(const platform::AudioClip&) override {
+        lastPlay = Clock::now();
+        ++plays;
+    }
+    void StopAll() override {}
+    void SetMute(bool muted) override { _muted = muted; }
+    bool IsMuted() const override { return _muted; }
+
+    Clock::time_point lastPlay;
+    int64_t plays = 0;
+
+private:
+    bool _muted = false;
+};
+
+// The app with its gun screen open on one gun that never runs dry.
+struct GunScreen {
+    std::filesystem::path dataDir;
+    std::unique_ptr<platform::Engine> engine;
+    StampingSoundPlayer* sound = nullptr;
+    GunConfig gun;
+    GunViewController* screen = nullptr;
+
+    explicit GunScreen(int32_t gunId) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        platform::SetLogToStdout(false);
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("gunsim-bench-" + std::to_string(::getpid()) + "-" + std::to_string(gunId));
+        std::filesystem::remove_all(dataDir);
+        engine = std::make_unique<platform::Engine>(
+            platform::EngineSettings{.assetsRoot = GUNSIM_ASSETS_DIR});
+        BackendOptions backends;
+        backends.dataDir = dataDir;
+        backends.localClock = std::make_unique<platform::FixedLocalClock>(
+            platform::LocalTime::Parse("2026-12-23T20:00:00").Value());
+        auto player = std::make_unique<StampingSoundPlayer>();
+        sound = player.get();
+        backends.soundPlayer = std::move(player);
+        RegisterBackends(*engine, std::move(backends));
+        CreateFirstScene(*engine);
+        Frames(40);
+        // The log lines of vibration and torch stand for the Java calls of the phone.
+        platform::Log::SetSwitches(false, false, false);
+        auto& services = engine->GetServices();
+        gun = *services.Resolve<GameDataController>().FindGun(gunId);
+        gun.enegy = 1 << 30;
+        auto& views = services.Resolve<SimpleViewController>();
+        screen = views.GetView(GameConstants::GUN_VIEW_NAME)->GetComponent<GunViewController>();
+        screen->Init(gun);
+        views.OpenView(GameConstants::GUN_VIEW_NAME);
+        Frames(40);
+    }
+
+    ~GunScreen() {
+        engine->GetBackends().Resolve<platform::SaveStore>().Flush();
+        engine.reset();
+        std::filesystem::remove_all(dataDir);
+        platform::Log::SetSwitches(true, true, true);
+    }
+
+    void Frames(int count, double dt = 1.0 / 60) {
+        for (int i = 0; i < count; ++i)
+            engine->Tick(dt);
+    }
+    void Pointer(platform::PointerPhase phase) {
+        platform::PointerDispatcher::Of(*engine).Handle(phase, {540, 960});
+    }
+    // A tap, then one 20 Hz tick so the effects age and go back to their pools.
+    void TapAndTick() {
+        Pointer(platform::PointerPhase::Down);
+        Pointer(platform::PointerPhase::Up);
+        Frames(1, 0.05);
+    }
+};
+
+constexpr int32_t kPistol = 10;
+constexpr int32_t kMinigun = 28;  // 20 shots a second
+
+void BM_ShotPressToPlay(benchmark::State& state) {
+    GunScreen app(kPistol);
+    for (int i = 0; i < 50; ++i)
+        app.TapAndTick();
+    const size_t before = AllocationCount();
+    for (auto _ : state) {
+        const auto pressed = Clock::now();
+        app.Pointer(platform::PointerPhase::Down);
+        state.SetIterationTime(
+            std::chrono::duration<double>(app.sound->lastPlay - pressed).count());
+        app.Pointer(platform::PointerPhase::Up);
+        app.Frames(1, 0.05);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_ShotPressToPlay)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A press, its release and a tick, the pools warm: the allocations counted are the shot's.
+void BM_WarmShotAllocations(benchmark::State& state) {
+    GunScreen app(kPistol);
+    for (int i = 0; i < 50; ++i)
+        app.TapAndTick();
+    const size_t before = AllocationCount();
+    const int64_t plays = app.sound->plays;
+    for (auto _ : state)
+        app.TapAndTick();
+    ReportAllocations(state, before);
+    state.counters["shots_per_op"] = benchmark::Counter(
+        static_cast<double>(app.sound->plays - plays), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WarmShotAllocations)->Unit(benchmark::kMicrosecond);
+
+// The gun's own shot with warm pools, without the finger's way through the view framework.
+void BM_WarmFireAllocations(benchmark::State& state) {
+    GunScreen app(kPistol);
+    for (int i = 0; i < 50; ++i)
+        app.TapAndTick();
+    GunController& gun = *app.screen->CurrentGun();
+    const size_t before = AllocationCount();
+    for (auto _ : state) {
+        gun.OnTapUp();
+        gun.Fire();
+        app.Frames(1, 0.05);
+    }
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_WarmFireAllocations)->Unit(benchmark::kMicrosecond);
+
+// Sixty frames with the finger held on a 20-shots-a-second gun.
+void BM_FullAutoSecond(benchmark::State& state) {
+    GunScreen app(kMinigun);
+    app.Pointer(platform::PointerPhase::Down);
+    app.Frames(120);
+    const size_t before = AllocationCount();
+    const int64_t plays = app.sound->plays;
+    for (auto _ : state)
+        app.Frames(60);
+    ReportAllocations(state, before);
+    state.counters["shots_per_op"] = benchmark::Counter(
+        static_cast<double>(app.sound->plays - plays), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FullAutoSecond)->Unit(benchmark::kMillisecond);
+
+// One frame of the gun screen's update (no drawing) while it fires at full rate.
+void BM_GunScreenFrameFullAuto(benchmark::State& state) {
+    GunScreen app(kMinigun);
+    app.Pointer(platform::PointerPhase::Down);
+    app.Frames(120);
+    const size_t before = AllocationCount();
+    for (auto _ : state)
+        app.Frames(1);
+    ReportAllocations(state, before);
+}
+BENCHMARK(BM_GunScreenFrameFullAuto)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

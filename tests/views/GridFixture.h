@@ -37,9 +37,9 @@ protected:
         return *cell->rowViews.at(slot);
     }
 
-    static void Click(platform::UIButton& button) {
-        button.PointerDown();
-        button.PointerUp(true);
+    static void Click(platform::UISelectable& control) {
+        control.PointerDown();
+        control.PointerUp(true);
     }
 
     bool Unlocked(int32_t gunId) { return Service<GameDataController>().IsGunUnlocked(gunId); }

@@ -75,6 +75,10 @@ std::vector<const GunConfig*> SelectGunViewController::BuildEntries(
 void SelectGunViewController::Init(GunType type) {
     const auto& guns = GetEngine().GetServices().Resolve<GameDataController>().GetGunByType(type);
     platform::Log::Info("Total gun: " + std::to_string(guns.size()));
+    SetGuns(guns);
+}
+
+void SelectGunViewController::SetGuns(const std::vector<const GunConfig*>& guns) {
     _data = BuildEntries(guns);
 }
 

@@ -32,6 +32,8 @@ public:
 
     // Fills the entries with the guns of the type; the list is reloaded when the grid shows.
     void Init(GunType type);
+    // Fills the entries from a list of guns, in its order.
+    void SetGuns(const std::vector<const GunConfig*>& guns);
     // None before the first Init.
     const std::optional<std::vector<const GunConfig*>>& Data() const { return _data; }
     int32_t NumberCellPerRow() const { return _numberCellPerRow; }

@@ -80,11 +80,13 @@ protected:
     std::vector<std::unique_ptr<GunConfig>> configs;
 };
 
+#include "ads/AdsHelper.h"
 #include "core/GameConstants.h"
 #include "gun/GunViewController.h"
 #include "platform/PointerDispatcher.h"
 #include "platform/UIPopup.h"
 #include "platform/UIView.h"
+#include "popups/KeepCurrent.h"
 #include "popups/PopupStacks.h"
 #include "views/SimpleViewController.h"
 

@@ -23,6 +23,7 @@
 #include "platform/sdl/SdlHeadless.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SdlUrlOpener.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
@@ -86,6 +87,8 @@ int RunApp(const AppOptions& options) {
     backends.bridge = options.bridge;
     backends.traceBridge = options.traceBridge;
     backends.camera = options.camera;
+    if (!options.headless)
+        backends.urlOpener = std::make_unique<platform::SdlUrlOpener>();
     if (!options.now.empty()) {
         auto now = platform::LocalTime::Parse(options.now);
         if (!now) {

@@ -1,5 +1,6 @@
 #include "core/AppComponents.h"
 
+#include "ads/AdsNativeView.h"
 #include "bridge/DemoTryPanel.h"
 #include "gun/GunController.h"
 #include "gun/GunViewController.h"
@@ -10,17 +11,31 @@
 #include "platform/LightningBolt.h"
 #include "platform/ViewComponents.h"
 #include "popups/AlertPopup.h"
+#include "popups/ButtonClickSound.h"
 #include "popups/CommonMessagePopup.h"
 #include "popups/CustomUIPopup.h"
+#include "popups/LocalizationPopup.h"
+#include "popups/LoginPopup.h"
 #include "popups/LostInternetPopup.h"
+#include "popups/ProgressTargetLocalize.h"
 #include "popups/RatePopup.h"
 #include "popups/ReloadPopup.h"
+#include "popups/SettingButton.h"
+#include "popups/SettingPopup.h"
+#include "popups/UnlockNewWeaponPopup.h"
+#include "views/FirstLoadingView.h"
+#include "views/GunCellView.h"
+#include "views/GunRowView.h"
 #include "views/GunUIView.h"
+#include "views/LoadingSceneController.h"
 #include "views/PlaceholderPopupButton.h"
 #include "views/PlaceholderViewLink.h"
 #include "views/ScaleBaseOnScreenRatio.h"
 #include "views/SelectGunUIView.h"
+#include "views/SelectGunViewController.h"
+#include "views/SelectModeButton.h"
 #include "views/SelectModeUIView.h"
+#include "views/SelectModeViewController.h"
 
 void RegisterAppComponents(platform::ComponentRegistry& registry) {
     platform::RegisterViewComponents(registry);
@@ -40,6 +55,21 @@ void RegisterAppComponents(platform::ComponentRegistry& registry) {
     registry.Register<GunUIView>("GunUIView");
     registry.Register<SelectGunUIView>("SelectGunUIView");
     registry.Register<SelectModeUIView>("SelectModeUIView");
+    registry.Register<AdsNativeView>("AdsNativeView");
+    registry.Register<UnlockNewWeaponPopup>("UnlockNewWeaponPopup");
+    registry.Register<SettingButton>("SettingButton");
+    registry.Register<SettingPopup>("SettingPopup");
+    registry.Register<LocalizationPopup>("LocalizationPopup");
+    registry.Register<ProgressTargetLocalize>("ProgressTargetLocalize");
+    registry.Register<ButtonClickSound>("ButtonClickSound");
+    registry.Register<LoginPopup>("LoginPopup");
+    registry.Register<FirstLoadingView>("FirstLoadingView");
+    registry.Register<LoadingSceneController>("LoadingSceneController");
+    registry.Register<SelectModeViewController>("SelectModeViewController");
+    registry.Register<SelectModeButton>("SelectModeButton");
+    registry.Register<SelectGunViewController>("SelectGunViewController");
+    registry.Register<GunCellView>("GunCellView");
+    registry.Register<GunRowView>("GunRowView");
     registry.Register<PlaceholderViewLink>("PlaceholderViewLink");
     registry.Register<PlaceholderPopupButton>("PlaceholderPopupButton");
     registry.Register<DemoTryPanel>("DemoTryPanel");

@@ -14,6 +14,7 @@
 #include "platform/SoundPlayer.h"
 #include "platform/UnavailableJavaClass.h"
 #include "platform/sdl/SdlSoundPlayer.h"
+#include "platform/sdl/SdlTextureDecoder.h"
 
 void RegisterBackends(platform::Engine& engine, BackendOptions options) {
     platform::Services& backends = engine.GetBackends();
@@ -49,8 +50,12 @@ void RegisterBackends(platform::Engine& engine, BackendOptions options) {
     if (!options.soundPlayer)
         options.soundPlayer = platform::OpenSoundPlayer();
     backends.Register<platform::SoundPlayer>(std::move(options.soundPlayer));
-    backends.Register<platform::AdsSdk>(
-        std::make_unique<platform::AdsSdkDesktop>(engine.GetRoutines()));
+    auto ads = std::make_unique<platform::AdsSdkDesktop>(engine.GetRoutines());
+    ads->LoadHouseAds(engine.GetResources(), platform::DecodeSpriteTexture);
+    backends.Register<platform::AdsSdk>(std::move(ads));
+    if (!options.urlOpener)
+        options.urlOpener = std::make_unique<platform::NullUrlOpener>();
+    backends.Register<platform::UrlOpener>(std::move(options.urlOpener));
     auto& cameras =
         backends.Register<platform::CameraDevices>(platform::CreateCameraDevices(options.camera));
     engine.AddFrameSystem(cameras);

@@ -7,6 +7,7 @@
 #include "platform/JavaClass.h"
 #include "platform/LocalClock.h"
 #include "platform/SoundPlayer.h"
+#include "platform/UrlOpener.h"
 
 namespace platform {
 class Engine;
@@ -29,11 +30,14 @@ struct BackendOptions {
     std::string bridge;
     // Every call of the app-wide bridge is written to the log with its arguments.
     bool traceBridge = false;
+    // The system's open-URL operation; one that only logs and keeps the addresses when none is
+    // given, so tests and headless runs never start a browser.
+    std::unique_ptr<platform::UrlOpener> urlOpener;
     // The Java layer; where none is given, a stand-in that logs every call as unavailable.
     std::unique_ptr<platform::JavaClass> javaClass;
 };
 
 // Registers the save store, the local clock, the localization, the file-kept notification
-// schedule, the sound player, the cameras, the ads SDK, the Java layer, the deep links and the
-// bridge settings with the engine, before the first scene comes alive.
+// schedule, the sound player, the cameras, the ads SDK, the open-URL operation, the Java layer, the
+// deep links and the bridge settings with the engine, before the first scene comes alive.
 void RegisterBackends(platform::Engine& engine, BackendOptions options);

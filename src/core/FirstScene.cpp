@@ -1,11 +1,15 @@
 #include "core/FirstScene.h"
 
+#include <string>
+
 #include "bridge/VornConstants.h"
 #include "bridge/VornSdkHelper.h"
 #include "core/AppComponents.h"
+#include "core/GameConstants.h"
 #include "core/GameSingleton.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
-#include "views/PlaceholderScreens.h"
+#include "platform/Log.h"
 
 GameSingleton& CreateFirstScene(platform::Engine& engine) {
     RegisterAppComponents(engine.GetComponentRegistry());
@@ -18,6 +22,13 @@ GameSingleton& CreateFirstScene(platform::Engine& engine) {
     // The callback receiver must exist under its name before the Java layer's first callback and
     // before the launch link is handled.
     engine.CreateObject(std::string(VornConstants::SDK_OBJECT_NAME)).AddComponent<VornSdkHelper>();
-    StartPlaceholderScreens(engine);
+    // The main canvas, which the loading view finds by its tag and fills with the app's views.
+    platform::GameObject& canvas =
+        engine.CreateObject("MainCanvas", nullptr, platform::TransformKind::Rect);
+    canvas.AddTag(std::string(GameConstants::TAG_UI), std::string(GameConstants::TAG_NAME_MAIN));
+    canvas.AddComponent<platform::Canvas>();
+    auto loading = engine.GetTemplates().Instantiate(FIRST_LOADING_VIEW_TEMPLATE, &canvas);
+    if (!loading)
+        platform::EngineLog::Error("first scene: " + loading.Error());
     return singleton;
 }

@@ -15,7 +15,10 @@ void UISelectable::PointerUp(bool overControl) {
     if (!_pressed)
         return;
     _pressed = false;
+    const bool releasedOver = overControl && IsInteractable();
     OnPointerUp(overControl);
+    if (releasedOver)
+        _releasedOver.Invoke();
 }
 
 void UISelectable::BindFields(FieldBinder& fields) {

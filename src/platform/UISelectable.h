@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Component.h"
+#include "platform/UIEvent.h"
 
 namespace platform {
 
@@ -18,6 +21,10 @@ public:
     // overControl: the finger was lifted over this control.
     void PointerUp(bool overControl);
 
+    // The finger that pressed the control is lifted over it while it takes presses: the moment
+    // a click sound plays, for buttons and toggles alike. Runs after the control's own handling.
+    void AddReleasedOver(std::function<void()> listener) { _releasedOver.Add(std::move(listener)); }
+
     void BindFields(FieldBinder& fields) override;
 
 protected:
@@ -26,6 +33,7 @@ protected:
 
 private:
     bool _pressed = false;
+    UIEvent<> _releasedOver;
 };
 
 }  // namespace platform

@@ -7,11 +7,14 @@
 #include "platform/ListView.h"
 #include "platform/ListViewCell.h"
 #include "platform/Localize.h"
+#include "platform/ProgressTextTarget.h"
 #include "platform/Progressor.h"
 #include "platform/RawImage.h"
 #include "platform/RectMask.h"
+#include "platform/SetLanguage.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/TextInputField.h"
 #include "platform/UIButton.h"
 #include "platform/UIPopup.h"
 #include "platform/UIToggle.h"
@@ -37,6 +40,9 @@ void RegisterViewComponents(ComponentRegistry& registry) {
     registry.Register<ListView>("ListView");
     registry.Register<ListViewCell>("ListViewCell");
     registry.Register<RectMask>("RectMask");
+    registry.Register<ProgressTextTarget>("ProgressTextTarget");
+    registry.Register<SetLanguage>("SetLanguage");
+    registry.Register<TextInputField>("TextInputField");
 }
 
 }  // namespace platform

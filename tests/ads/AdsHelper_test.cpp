@@ -201,7 +201,7 @@ TEST_F(AdsHelperTest, NoVideoReadyTellsTheUserAndLeavesTheCounter) {
     auto* popup = shown->GetComponent<platform::UIPopup>();
     EXPECT_EQ(popup->CustomSortingOrder(), 3277);
     EXPECT_TRUE(PopupStacks::HasPopupBeingShown());
-    auto& localization = engine->GetBackends().Resolve<platform::Localization>();
+    const auto& localization = engine->GetBackends().Resolve<platform::Localization>();
     EXPECT_EQ(shown->FindPath("panel/title")->GetComponent<platform::Text>()->GetText(),
               localization.GetTermTranslation("key_ads_unavail"));
     EXPECT_EQ(shown->FindPath("panel/message")->GetComponent<platform::Text>()->GetText(),

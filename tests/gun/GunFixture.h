@@ -96,9 +96,12 @@ class GunScreenFixture : public GunFixture {
 protected:
     static constexpr int kSettleFrames = 40;  // longer than any show or hide animation
 
+    // The loading view makes the game view on its way and opens the mode view at its end.
+    static constexpr int kLoadingFrames = 6 * 60;
+
     void StartScreen() {
         StartApp();
-        Frames(kSettleFrames);
+        Frames(kLoadingFrames + kSettleFrames);
     }
 
     GunViewController& Screen() {

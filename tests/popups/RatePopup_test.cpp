@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsHelper.h"
 #include "gun/GunFixture.h"
 #include "platform/UIButton.h"
+#include "popups/KeepCurrent.h"
 
 namespace {
 

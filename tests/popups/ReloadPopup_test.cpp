@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsHelper.h"
 #include "core/GameEvents.h"
 #include "gun/GunFixture.h"
 #include "platform/Image.h"
 #include "platform/Localize.h"
 #include "platform/UIButton.h"
+#include "popups/KeepCurrent.h"
 
 namespace {
 

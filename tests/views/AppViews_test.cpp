@@ -41,7 +41,8 @@ TEST_F(AppViewsTest, TheGridsInterstitialCodeTellsWhereTheUserCameFrom) {
 TEST_F(AppViewsTest, TheModeViewSkipsItsFirstInterstitialAndAsksTheBridgeDirectlyLater) {
     StartScreens();
     EXPECT_TRUE(InterstitialCodes().empty());
-    EXPECT_EQ(Events("open_scene"), std::vector<std::string>{R"({"name":"SelectModeView"})"});
+    EXPECT_EQ(Events("open_scene"), (std::vector<std::string>{R"({"name":"FirstView"})",
+                                                              R"({"name":"SelectModeView"})"}));
     Go("SelectModeView", "SelectGunView");
     java->ClearCalls();
     Back();
@@ -54,7 +55,8 @@ TEST_F(AppViewsTest, TheModeViewSkipsItsFirstInterstitialAndAsksTheBridgeDirectl
 
 TEST_F(AppViewsTest, AnOfflineAppearanceReportsTheLossAndKeepsTheFirstTimeSkip) {
     StartScreens(/*online=*/false);
-    EXPECT_TRUE(Events("open_scene").empty());
+    EXPECT_EQ(Events("open_scene"), std::vector<std::string>{R"({"name":"FirstView"})"})
+        << "the loading view's event only";
     EXPECT_TRUE(log.Contains("ActionOnNetworkStateChange ---> data.isAvailable: False"));
     EXPECT_TRUE(PopupStacks::HasPopupBeingShown()) << "the lost-internet popup is up";
 

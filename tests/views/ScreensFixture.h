@@ -12,10 +12,13 @@
 #include "views/SimpleViewController.h"
 
 // The whole app over a recording Java layer, online and with every advertisement ready, on the
-// placeholder screens: the mode view is open and settled once StartScreens returns.
+// app's screens: the loading view has filled its bar and the mode view is open and settled once
+// StartScreens returns.
 class ScreensFixture : public AppFixture {
 protected:
     static constexpr int kSettleFrames = 40;  // longer than any show or hide animation
+    // The loading sequence's 5.7 seconds, and the loading view's hide.
+    static constexpr int kLoadingFrames = 6 * 60;
 
     void StartScreens(bool online = true) {
         auto recording = std::make_unique<RecordingJavaClass>();
@@ -26,7 +29,7 @@ protected:
         javaClass = std::move(recording);
         MakeEngine();
         Start();
-        Frames(kSettleFrames);
+        Frames(kLoadingFrames + kSettleFrames);
     }
 
     SimpleViewController& Views() { return Service<SimpleViewController>(); }

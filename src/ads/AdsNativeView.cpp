@@ -1,0 +1,93 @@
+#include "ads/AdsNativeView.h"
+
+#include "ads/AdsHelper.h"
+#include "ads/NativeLoaderFactory.h"
+#include "platform/CanvasGroup.h"
+#include "platform/Engine.h"
+#include "platform/FieldBinder.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/RawImage.h"
+#include "platform/Text.h"
+
+void AdsNativeView::BindFields(platform::FieldBinder& fields) {
+    fields.Bind("contentObject", contentObject);
+    fields.Bind("fakeAdsObject", fakeAdsObject);
+    fields.Bind("adsIcon", adsIcon);
+    fields.Bind("adsChoicesIcon", adsChoicesIcon);
+    fields.Bind("adsHeadLine", adsHeadLine);
+    fields.Bind("adsCTAText", adsCTAText);
+    fields.Bind("advertiserText", advertiserText);
+    fields.Bind("adsCtaObject", adsCtaObject);
+    fields.Bind("bgImage", bgImage);
+    fields.Bind("contentCanvasGroup", contentCanvasGroup);
+}
+
+// The previous loader goes with its replacement: destroying it releases an advertisement it had
+// loaded, and one still on its way is released on arrival instead of reaching this view.
+void AdsNativeView::RequestAd() {
+    SetActive(false);
+    AdsHelper& ads = GetEngine().GetServices().Resolve<AdsHelper>();
+    if (ads.NativeInit()) {
+        _adsLoader = NativeLoaderFactory::GetAdsNativeLoader(GetEngine());
+        _adsLoader->RequestAds([this] { OnAdLoaded(); });
+    }
+    if (fakeAdsObject)
+        fakeAdsObject->SetActive(true);
+}
+
+void AdsNativeView::OnAdLoaded() {
+    if (bgImage)
+        bgImage->raycastTarget = false;
+    if (contentCanvasGroup)
+        contentCanvasGroup->interactable = false;
+    if (fakeAdsObject)
+        fakeAdsObject->SetActive(false);
+    if (contentObject)
+        contentObject->SetActive(true);
+    SetData();
+}
+
+void AdsNativeView::SetData() {
+    if (!_adsLoader)
+        return;
+    IAdsNativeLoader& loader = *_adsLoader;
+    if (adsIcon)
+        adsIcon->texture = loader.IconTexture();
+    if (adsChoicesIcon)
+        adsChoicesIcon->texture = loader.AdChoicesTexture();
+    if (adsHeadLine)
+        adsHeadLine->SetText(loader.HeadLineStr().value_or(""));
+    if (adsCTAText)
+        adsCTAText->SetText(loader.CTA().value_or(""));
+    if (advertiserText)
+        advertiserText->SetText(loader.Advertiser().value_or(""));
+    if (adsIcon)
+        loader.RegisterIcon(adsIcon->GetGameObject());
+    if (adsHeadLine)
+        loader.RegisterHeadLine(adsHeadLine->GetGameObject());
+    if (adsChoicesIcon)
+        loader.RegisterAdChoicesIcon(adsChoicesIcon->GetGameObject());
+    if (adsCtaObject)
+        loader.RegisterCTA(*adsCtaObject);
+}
+
+void AdsNativeView::SetActive(bool active) {
+    if (!active)
+        Release();
+    if (contentObject)
+        contentObject->SetActive(active);
+}
+
+void AdsNativeView::Release() {
+    if (!_adsLoader || !_adsLoader->IsLoaded())
+        return;
+    // Only the loader is touched: this also runs while the slot is being torn down, children
+    // first. The textures stay usable, since they belong to the ads SDK, not to the ad.
+    _adsLoader->OnDestroy();
+}
+
+void AdsNativeView::OnDisabled() {
+    platform::Log::Info("AdsNativeView OnDisable", platform::LogColor::Red);
+    Release();
+}

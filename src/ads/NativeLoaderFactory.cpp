@@ -1,0 +1,14 @@
+#include "ads/NativeLoaderFactory.h"
+
+#include <string>
+
+#include "ads/AndroidAdsNative.h"
+#include "platform/AdsSdk.h"
+#include "platform/Engine.h"
+
+std::unique_ptr<IAdsNativeLoader> NativeLoaderFactory::GetAdsNativeLoader(
+    platform::Engine& engine) {
+    return std::make_unique<AndroidAdsNative>(engine.GetBackends().Resolve<platform::AdsSdk>(),
+                                              std::string(ADS_APP_ID),
+                                              std::string(NATIVE_AD_UNIT_ID));
+}

@@ -1,0 +1,13 @@
+#include "platform/UrlOpener.h"
+
+#include "platform/Log.h"
+
+namespace platform {
+
+bool NullUrlOpener::OpenURL(std::string_view url) {
+    EngineLog::Write("open URL " + std::string(url));
+    _opened.emplace_back(url);
+    return true;
+}
+
+}  // namespace platform

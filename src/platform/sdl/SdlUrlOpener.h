@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/UrlOpener.h"
+
+namespace platform {
+
+// Opens addresses with the system's handler through SDL (xdg-open on Linux desktops).
+class SdlUrlOpener final : public UrlOpener {
+public:
+    bool OpenURL(std::string_view url) override;
+};
+
+}  // namespace platform

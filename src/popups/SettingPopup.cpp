@@ -1,0 +1,104 @@
+#include "popups/SettingPopup.h"
+
+#include "core/GameConstants.h"
+#include "core/GameSingleton.h"
+#include "data/GameDataController.h"
+#include "platform/Engine.h"
+#include "platform/FieldBinder.h"
+#include "platform/Log.h"
+#include "platform/SoundPlayer.h"
+#include "platform/UIButton.h"
+#include "platform/UIPopup.h"
+#include "platform/UIToggle.h"
+#include "popups/PopupStacks.h"
+#include "popups/RemoveCurrent.h"
+
+using platform::Log;
+
+void SettingPopup::BindFields(platform::FieldBinder& fields) {
+    fields.Bind("closeButton", closeButton);
+    fields.Bind("soundToggle", soundToggle);
+    fields.Bind("vibrationToggle", vibrationToggle);
+    fields.Bind("flashToggle", flashToggle);
+    fields.Bind("languageButton", languageButton);
+}
+
+void SettingPopup::OnCreated() {
+    popupRef = GetComponent<platform::UIPopup>();
+    if (popupRef) {
+        popupRef->ShowStarted().Add([this] { OnShow(); });
+        popupRef->BecameHidden().Add([this] { OnHidden(); });
+    }
+    gameDataController = &GetEngine().GetServices().Resolve<GameDataController>();
+    if (closeButton) {
+        closeButton->AddClick([this] {
+            if (popupRef)
+                popupRef->Hide();
+        });
+    }
+    if (languageButton)
+        languageButton->AddClick([this] { OpenLanguagePopup(); });
+    if (soundToggle) {
+        soundToggle->AddTurnedOn([this] { OnSoundChanged(true); });
+        soundToggle->AddTurnedOff([this] { OnSoundChanged(false); });
+    }
+    if (vibrationToggle) {
+        vibrationToggle->AddTurnedOn([this] {
+            Log::Info("Vibration On");
+            gameDataController->OnVibrateChange(true);
+        });
+        vibrationToggle->AddTurnedOff([this] {
+            Log::Info("Vibration Off");
+            gameDataController->OnVibrateChange(false);
+        });
+    }
+    if (flashToggle) {
+        flashToggle->AddTurnedOn([this] {
+            Log::Info("flashToggle On");
+            gameDataController->OnFlashChange(true);
+        });
+        flashToggle->AddTurnedOff([this] {
+            Log::Info("flashToggle Off");
+            gameDataController->OnFlashChange(false);
+        });
+    }
+}
+
+void SettingPopup::OnSoundChanged(bool isOn) {
+    Log::Info(isOn ? "Sound On" : "Sound Off");
+    gameDataController->OnSoundChange(isOn);
+    if (auto* sound = GetEngine().GetBackends().TryResolve<platform::SoundPlayer>())
+        sound->SetMute(!isOn);
+}
+
+void SettingPopup::OnShow() {
+    const GameDataController& data = GetEngine().GetServices().Resolve<GameDataController>();
+    if (soundToggle)
+        soundToggle->SetIsOn(data.IsSoundOn());
+    if (vibrationToggle)
+        vibrationToggle->SetIsOn(data.IsVibrateOn());
+    if (flashToggle)
+        flashToggle->SetIsOn(data.IsFlashOn());
+    IVornBridge& bridge = GameSingleton::Instance().NativeBridge();
+    if (bridge.IsShowSettingAd()) {
+        bridge.HideBanner();
+        bridge.ShowRECTAds(GameConstants::MREC_SETTING_POS);
+    }
+}
+
+void SettingPopup::OnHidden() {
+    IVornBridge& bridge = GameSingleton::Instance().NativeBridge();
+    if (bridge.IsShowSettingAd()) {
+        bridge.HideRECTAds();
+        bridge.ShowBanner();
+    }
+}
+
+void SettingPopup::OpenLanguagePopup() {
+    platform::UIPopup* popup =
+        platform::UIPopup::GetPopup(GetEngine(), GameConstants::LANGUAGE_POPUP);
+    if (!popup)
+        return;
+    PopupStacks::AddPopupToStack(*popup, RemoveCurrent(), PopupStacks::POPUP_SORTING_ORDER,
+                                 PopupStacks::NONE_CATEGORY);
+}

@@ -1,0 +1,108 @@
+#include "views/SelectGunViewController.h"
+
+#include <cassert>
+#include <string>
+
+#include "core/GameConstants.h"
+#include "core/GameEvents.h"
+#include "data/GameDataController.h"
+#include "platform/Engine.h"
+#include "platform/FieldBinder.h"
+#include "platform/IMessageHub.h"
+#include "platform/ListView.h"
+#include "platform/Log.h"
+#include "platform/UIButton.h"
+#include "platform/UIView.h"
+#include "views/GunCellView.h"
+#include "views/SimpleViewController.h"
+
+void SelectGunViewController::BindFields(platform::FieldBinder& fields) {
+    fields.Bind("backButton", backButton);
+    fields.Bind("scroller", scroller);
+    fields.Bind("cellTemplate", cellTemplate);
+    fields.Bind("_numberCellPerRow", _numberCellPerRow);
+}
+
+const GunConfig& SelectGunViewController::AdsEntry() {
+    static const GunConfig ads = [] {
+        GunConfig entry;
+        entry.type = GunType::ADS;
+        return entry;
+    }();
+    return ads;
+}
+
+void SelectGunViewController::OnFirstActivated() {
+    assert(_numberCellPerRow > 0 && "a grid row holds at least one slot");
+    if (scroller)
+        scroller->SetDelegate(this);
+    _viewRef = GetComponent<platform::UIView>();
+    if (_viewRef)
+        _viewRef->ShowStarted().Add([this] { Reload(); });
+    if (backButton)
+        backButton->AddClick([this] { OnBack(); });
+    _unlockToken =
+        GetEngine().GetServices().Resolve<platform::IMessageHub>().Subscribe<UnlockGunEvent>(
+            [this](const UnlockGunEvent& message) { OnGunUnlocked(message); });
+}
+
+void SelectGunViewController::OnBack() {
+    GetEngine().GetServices().Resolve<SimpleViewController>().OpenView(
+        GameConstants::SELECT_MODE_VIEW_NAME);
+    if (_viewRef)
+        _viewRef->Hide(platform::Transition::Instant);
+}
+
+void SelectGunViewController::OnGunUnlocked(const UnlockGunEvent&) {
+    Reload();
+}
+
+void SelectGunViewController::Reload() {
+    if (scroller)
+        scroller->ReloadData(0);
+}
+
+std::vector<const GunConfig*> SelectGunViewController::BuildEntries(
+    const std::vector<const GunConfig*>& guns) {
+    std::vector<const GunConfig*> entries(guns.begin(), guns.end());
+    for (const size_t position : {kFirstAdsPosition, kSecondAdsPosition}) {
+        if (position <= entries.size())
+            entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(position), &AdsEntry());
+    }
+    return entries;
+}
+
+void SelectGunViewController::Init(GunType type) {
+    const auto& guns = GetEngine().GetServices().Resolve<GameDataController>().GetGunByType(type);
+    platform::Log::Info("Total gun: " + std::to_string(guns.size()));
+    SetGuns(guns);
+}
+
+void SelectGunViewController::SetGuns(const std::vector<const GunConfig*>& guns) {
+    _data = BuildEntries(guns);
+}
+
+int32_t SelectGunViewController::GetNumberOfCells(platform::ListView&) {
+    if (!_data)
+        return 0;
+    const auto count = static_cast<int32_t>(_data->size());
+    return (count + _numberCellPerRow - 1) / _numberCellPerRow;
+}
+
+float SelectGunViewController::GetCellViewSize(platform::ListView&, int32_t) {
+    return kCellHeight;
+}
+
+platform::ListViewCell* SelectGunViewController::GetCellView(platform::ListView& listView,
+                                                             int32_t dataIndex, int32_t) {
+    if (!cellTemplate || !_data)
+        return nullptr;
+    auto* cell = listView.GetCellView<GunCellView>(*cellTemplate);
+    if (!cell)
+        return nullptr;
+    const int32_t first = dataIndex * _numberCellPerRow;
+    cell->GetGameObject().SetName("Cell " + std::to_string(first) + " to " +
+                                  std::to_string(first + _numberCellPerRow - 1));
+    cell->SetData(first, *_data);
+    return cell;
+}

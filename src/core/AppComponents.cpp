@@ -5,7 +5,6 @@
 #include "gun/GunController.h"
 #include "gun/GunViewController.h"
 #include "gun/HandAnimation.h"
-#include "gun/PlaceholderGunLink.h"
 #include "platform/ColorPicker.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LightningBolt.h"
@@ -28,8 +27,6 @@
 #include "views/GunRowView.h"
 #include "views/GunUIView.h"
 #include "views/LoadingSceneController.h"
-#include "views/PlaceholderPopupButton.h"
-#include "views/PlaceholderViewLink.h"
 #include "views/ScaleBaseOnScreenRatio.h"
 #include "views/SelectGunUIView.h"
 #include "views/SelectGunViewController.h"
@@ -45,7 +42,6 @@ void RegisterAppComponents(platform::ComponentRegistry& registry) {
     registry.Register<GunController>("GunController");
     registry.Register<HandAnimation>("HandAnimation");
     registry.Register<GunViewController>("GunViewController");
-    registry.Register<PlaceholderGunLink>("PlaceholderGunLink");
     registry.Register<ReloadPopup>("ReloadPopup");
     registry.Register<RatePopup>("RatePopup");
     registry.Register<CustomUIPopup>("CustomUIPopup");
@@ -70,7 +66,5 @@ void RegisterAppComponents(platform::ComponentRegistry& registry) {
     registry.Register<SelectGunViewController>("SelectGunViewController");
     registry.Register<GunCellView>("GunCellView");
     registry.Register<GunRowView>("GunRowView");
-    registry.Register<PlaceholderViewLink>("PlaceholderViewLink");
-    registry.Register<PlaceholderPopupButton>("PlaceholderPopupButton");
     registry.Register<DemoTryPanel>("DemoTryPanel");
 }

@@ -74,13 +74,15 @@ struct GunScreen {
         backends.soundPlayer = std::move(player);
         RegisterBackends(*engine, std::move(backends));
         CreateFirstScene(*engine);
-        Frames(40);
+        // The loading flow creates the views on its way; ten seconds is far more than it takes.
+        auto& views = engine->GetServices().Resolve<SimpleViewController>();
+        for (int i = 0; i < 600 && !views.GetView(GameConstants::GUN_VIEW_NAME); ++i)
+            Frames(1);
         // The log lines of vibration and torch stand for the Java calls of the phone.
         platform::Log::SetSwitches(false, false, false);
         auto& services = engine->GetServices();
         gun = *services.Resolve<GameDataController>().FindGun(gunId);
         gun.enegy = 1 << 30;
-        auto& views = services.Resolve<SimpleViewController>();
         screen = views.GetView(GameConstants::GUN_VIEW_NAME)->GetComponent<GunViewController>();
         screen->Init(gun);
         views.OpenView(GameConstants::GUN_VIEW_NAME);

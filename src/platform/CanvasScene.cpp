@@ -12,6 +12,20 @@
 namespace platform {
 
 namespace {
+
+// std::stable_sort takes a buffer from the heap on every call; the lists here are short and come
+// nearly sorted, so an insertion sort keeps the order of equals without allocating per frame.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& items, Less less) {
+    for (size_t i = 1; i < items.size(); ++i) {
+        T item = items[i];
+        size_t j = i;
+        for (; j > 0 && less(item, items[j - 1]); --j)
+            items[j] = items[j - 1];
+        items[j] = item;
+    }
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
     const float right = std::min(a.x + a.width, b.x + b.width);
@@ -63,7 +77,7 @@ void CanvasScene::Collect(Engine& engine) {
     _order.resize(_layers.size());
     for (size_t i = 0; i < _order.size(); ++i)
         _order[i] = i;
-    std::stable_sort(_order.begin(), _order.end(), [this](size_t a, size_t b) {
+    InsertionSort(_order, [this](size_t a, size_t b) {
         return _layers[a].canvas->sortingOrder < _layers[b].canvas->sortingOrder;
     });
     _unsorted = _layers;
@@ -73,10 +87,9 @@ void CanvasScene::Collect(Engine& engine) {
         _layers[i] = {_unsorted[source].canvas, _elements.size(), list.size()};
         _elements.insert(_elements.end(), list.begin(), list.end());
     }
-    std::stable_sort(_sprites.begin(), _sprites.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) {
-                         return a->sortingOrder < b->sortingOrder;
-                     });
+    InsertionSort(_sprites, [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
 }
 
 void CanvasScene::Visit(GameObject& object, Walk walk, bool underCanvas) {

@@ -6,20 +6,6 @@
 
 namespace platform {
 
-Rect MapRect(const Affine2D& map, const Rect& rect) {
-    const Vec2 corners[] = {map.Apply({rect.x, rect.y}), map.Apply({rect.x + rect.width, rect.y}),
-                            map.Apply({rect.x, rect.y + rect.height}),
-                            map.Apply({rect.x + rect.width, rect.y + rect.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2 c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
-
 void NullRenderer::BeginFrame(Color) {
     _draws.clear();
     _clip.reset();

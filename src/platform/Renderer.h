@@ -75,7 +75,4 @@ public:
     virtual Result<std::filesystem::path> Screenshot(const std::filesystem::path& file) = 0;
 };
 
-// The bounding box of a local rectangle once mapped.
-Rect MapRect(const Affine2D& map, const Rect& rect);
-
 }  // namespace platform

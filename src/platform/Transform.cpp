@@ -143,12 +143,10 @@ Rect RectTransform::LocalRect() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Rect RectTransform::WorldRect() const {
-    const Rect local = LocalRect();
-    const Affine2D m = WorldMatrix();
-    const Vec2 corners[] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
-                            m.Apply({local.x, local.y + local.height}),
-                            m.Apply({local.x + local.width, local.y + local.height})};
+Rect MapRect(const Affine2D& map, const Rect& rect) {
+    const Vec2 corners[] = {map.Apply({rect.x, rect.y}), map.Apply({rect.x + rect.width, rect.y}),
+                            map.Apply({rect.x, rect.y + rect.height}),
+                            map.Apply({rect.x + rect.width, rect.y + rect.height})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2 c : corners) {
         minX = std::min(minX, c.x);
@@ -157,6 +155,10 @@ Rect RectTransform::WorldRect() const {
         maxY = std::max(maxY, c.y);
     }
     return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect RectTransform::WorldRect() const {
+    return MapRect(WorldMatrix(), LocalRect());
 }
 
 }  // namespace platform

@@ -63,6 +63,9 @@ struct Rect {
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
 };
 
+// The bounding box of a rectangle once mapped.
+Rect MapRect(const Affine2D& map, const Rect& rect);
+
 // The transform of a UI object: laid out against its parent's rectangle by anchors, pivot,
 // anchored position and size delta, in reference-canvas pixels.
 class RectTransform final : public Transform {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "HeadlessSdlTest.h"
 #include "UITestScene.h"
 #include "platform/BidiText.h"
 #include "platform/Localization.h"
@@ -120,25 +121,8 @@ TEST(RightToLeftTest, TextsWithRightToLeftLettersRunAndAlignRightToLeft) {
     }
 }
 
-class RightToLeftDrawingTest : public ::testing::Test {
+class RightToLeftDrawingTest : public HeadlessSdlTest {
 protected:
-    RightToLeftDrawingTest() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        std::filesystem::create_directories(assets.Path() / "Fonts");
-        std::filesystem::copy_file(
-            std::filesystem::path(GUNSIM_ASSETS_DIR) / "Fonts/DejaVuSans.ttf",
-            assets.Path() / "Fonts/DejaVuSans.ttf");
-        scene.engine.SetScreenSize(540, 960);
-        auto lib = SdlLibrary::Init(SdlVideo::None);
-        EXPECT_TRUE(lib) << lib.Error();
-        if (lib)
-            library = std::move(lib.Value());
-        auto made = SdlHeadless::Create(540, 960, scene.engine.GetResources());
-        EXPECT_TRUE(made) << made.Error();
-        if (made)
-            headless = std::move(made.Value());
-    }
-
     // A white text 160 reference pixels high in a band across the screen at canvas height y.
     Text& Label(GameObject& canvas, const std::string& utf8, float y) {
         GameObject& object = scene.engine.CreateObject("label", &canvas, TransformKind::Rect);
@@ -176,11 +160,6 @@ protected:
         }
         return ink;
     }
-
-    TempDir assets;
-    UITestScene scene{assets.Path()};
-    std::unique_ptr<SdlLibrary> library;
-    std::unique_ptr<SdlHeadless> headless;
 };
 
 TEST_F(RightToLeftDrawingTest, ArabicIsDrawnJoinedAndFromTheRight) {

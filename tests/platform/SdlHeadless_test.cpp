@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "HeadlessSdlTest.h"
 #include "UITestScene.h"
 #include "platform/RawImage.h"
 #include "platform/SceneRenderer.h"
@@ -25,26 +26,8 @@ bool Near(Color a, Color b) {
     return std::abs(a.r - b.r) < e && std::abs(a.g - b.g) < e && std::abs(a.b - b.b) < e;
 }
 
-class SdlHeadlessTest : public ::testing::Test {
+class SdlHeadlessTest : public HeadlessSdlTest {
 protected:
-    SdlHeadlessTest() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        std::filesystem::create_directories(assets.Path() / "Fonts");
-        std::filesystem::copy_file(
-            std::filesystem::path(GUNSIM_ASSETS_DIR) / "Fonts/DejaVuSans.ttf",
-            assets.Path() / "Fonts/DejaVuSans.ttf");
-        scene.engine.SetScreenSize(540, 960);
-        auto lib = SdlLibrary::Init(SdlVideo::None);
-        EXPECT_TRUE(lib) << lib.Error();
-        if (lib)
-            library = std::move(lib.Value());
-        auto made = SdlHeadless::Create(540, 960, scene.engine.GetResources());
-        EXPECT_TRUE(made) << made.Error();
-        if (made)
-            headless = std::move(made.Value());
-    }
-
     // A canvas point (reference pixels from the centre, y up) on the half-size screen.
     static Vec2 Pixel(Vec2 canvas) { return {270 + canvas.x / 2, 480 - canvas.y / 2}; }
 
@@ -52,11 +35,6 @@ protected:
         const Vec2 p = Pixel(canvas);
         return headless->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
     }
-
-    TempDir assets;
-    UITestScene scene{assets.Path()};
-    std::unique_ptr<SdlLibrary> library;
-    std::unique_ptr<SdlHeadless> headless;
 };
 
 TEST_F(SdlHeadlessTest, ScreenshotHasTheScreenSizeAndTheImageColour) {

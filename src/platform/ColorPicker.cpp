@@ -16,10 +16,6 @@ namespace platform {
 namespace {
 constexpr int kHueSteps = 256;
 constexpr int kSvSize = 96;
-
-uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
-}
 }  // namespace
 
 ColorPicker::ColorPicker() = default;
@@ -163,7 +159,7 @@ void ColorPicker::PaintHue() {
         // Texture rows run top to bottom, hue grows upwards.
         const int x = horizontalHue ? i : 0;
         const int y = horizontalHue ? 0 : kHueSteps - 1 - i;
-        _hueTexture->SetPixel(x, y, Byte(c.r), Byte(c.g), Byte(c.b));
+        _hueTexture->SetPixel(x, y, ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b));
     }
     _hueTexture->MarkChanged();
     hueStrip->texture = _hueTexture.get();
@@ -178,7 +174,7 @@ void ColorPicker::PaintSaturationValue() {
         const float value = 1.0f - static_cast<float>(y) / (kSvSize - 1);
         for (int x = 0; x < kSvSize; ++x) {
             const Color c = FromHsv(_hue, static_cast<float>(x) / (kSvSize - 1), value);
-            _svTexture->SetPixel(x, y, Byte(c.r), Byte(c.g), Byte(c.b));
+            _svTexture->SetPixel(x, y, ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b));
         }
     }
     _svTexture->MarkChanged();

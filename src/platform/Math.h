@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace platform {
 
@@ -45,6 +46,10 @@ inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
 }
 inline float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
+}
+// A colour channel of 0..1 as the byte of an 8-bit picture.
+inline uint8_t ChannelByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
 }
 
 // The signed difference from one angle to another along the shorter way round, in degrees.

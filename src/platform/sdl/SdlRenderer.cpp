@@ -20,12 +20,8 @@ namespace {
 constexpr uint64_t kTextMaxAge = 120;
 constexpr uint64_t kSpriteMaxAge = 600;
 
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
-}
-
 SDL_Color ToSdl(Color c) {
-    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+    return {ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), ChannelByte(c.a)};
 }
 
 // Screen pixels per local unit along each axis of the map.
@@ -352,19 +348,28 @@ const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprit
     } else {
         surface = IMG_Load(sprite.file.c_str());
     }
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
-    if (!texture) {
+    const std::optional<CachedTexture> cached = Upload(surface);
+    if (!cached) {
         if (_reported.insert(sprite.path).second) {
             EngineLog::Error("sprite " + sprite.path + ": cannot be drawn: " + IMG_GetError());
         }
-        if (surface)
-            SDL_FreeSurface(surface);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    CachedTexture cached{texture, surface->w, surface->h, 0, _frame};
+    return &_sprites.emplace(_key, *cached).first->second;
+}
+
+// Turns a picture into a blending texture and frees the picture; none when either step fails.
+std::optional<SdlRenderer::CachedTexture> SdlRenderer::Upload(SDL_Surface* surface) {
+    if (!surface)
+        return std::nullopt;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    const int width = surface->w;
+    const int height = surface->h;
     SDL_FreeSurface(surface);
-    return &_sprites.emplace(_key, cached).first->second;
+    if (!texture)
+        return std::nullopt;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return CachedTexture{texture, width, height, 0, _frame};
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::Variant(
@@ -551,16 +556,8 @@ const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(std::string_view utf8
     const std::string text(utf8);
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
         font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
-    if (!texture) {
-        if (surface)
-            SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    CachedTexture cached{texture, surface->w, surface->h, 0, _frame};
-    SDL_FreeSurface(surface);
-    return &_texts.emplace(_key, cached).first->second;
+    const std::optional<CachedTexture> cached = Upload(surface);
+    return cached ? &_texts.emplace(_key, *cached).first->second : nullptr;
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,

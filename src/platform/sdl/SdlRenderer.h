@@ -76,6 +76,7 @@ private:
 
     void Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rect& rect, Color color);
     void ClearIfPending();
+    std::optional<CachedTexture> Upload(SDL_Surface* surface);
     void DirectFill(SDL_Rect pixels, SDL_Color color);
     // The clip of the renderer as it stands (x, y, width, height in pixels), for the fills that
     // bypass it.

@@ -5,13 +5,13 @@
 #include <mutex>
 #include <sstream>
 
-#include "platform/BackButton.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PointerDispatcher.h"
-#include "platform/Renderer.h"
-#include "platform/SceneRenderer.h"
-#include "platform/UIPath.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/ui/BackButton.h"
+#include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/UIPath.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;

@@ -6,8 +6,8 @@
 
 #include "AllocationCounter.h"
 #include "bridge/AndroidBridge.h"
-#include "platform/JavaClass.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/device/JavaClass.h"
 
 namespace {
 

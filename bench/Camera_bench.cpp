@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "platform/SyntheticCameraDevices.h"
+#include "platform/desktop/SyntheticCameraDevices.h"
 
 namespace {
 

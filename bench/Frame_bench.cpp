@@ -6,17 +6,17 @@
 #include <memory>
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/PointerDispatcher.h"
-#include "platform/Progressor.h"
-#include "platform/SceneRenderer.h"
-#include "platform/Text.h"
-#include "platform/UIButton.h"
-#include "platform/UIView.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Image.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/sdl/SdlHeadless.h"
 #include "platform/sdl/SdlLibrary.h"
+#include "platform/text/Text.h"
+#include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/Progressor.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIView.h"
 
 namespace {
 

@@ -10,19 +10,19 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "core/Backends.h"
-#include "core/FirstScene.h"
 #include "core/GameConstants.h"
 #include "data/GameDataController.h"
 #include "data/GunConfig.h"
 #include "gun/GunViewController.h"
-#include "platform/Engine.h"
-#include "platform/LocalClock.h"
-#include "platform/Log.h"
-#include "platform/PointerDispatcher.h"
-#include "platform/SaveStore.h"
-#include "platform/SoundPlayer.h"
-#include "platform/UIView.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/storage/SaveStore.h"
+#include "platform/time/LocalClock.h"
+#include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/UIView.h"
+#include "root/Backends.h"
+#include "root/FirstScene.h"
 #include "views/SimpleViewController.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "AllocationCounter.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/ListView.h"
-#include "platform/PointerDispatcher.h"
-#include "platform/Templates.h"
-#include "platform/ViewComponents.h"
+#include "platform/assets/Templates.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Image.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/ViewComponents.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "platform/MessageHub.h"
-#include "platform/TinyMessageBase.h"
+#include "platform/messaging/MessageHub.h"
+#include "platform/messaging/TinyMessageBase.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "AllocationCounter.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace {
 

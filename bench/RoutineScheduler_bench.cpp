@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "AllocationCounter.h"
-#include "platform/RoutineScheduler.h"
+#include "platform/time/RoutineScheduler.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/SaveStore.h"
+#include "platform/storage/SaveStore.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SdlSoundPlayer.h"
 
 // The audio path of a shot on SDL's dummy driver. The dummy driver paces like a device: after

@@ -10,15 +10,15 @@
 #include <memory>
 #include <string>
 
-#include "core/Backends.h"
-#include "core/FirstScene.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/NullSoundPlayer.h"
-#include "platform/SaveStore.h"
-#include "platform/SceneRenderer.h"
+#include "platform/audio/NullSoundPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/sdl/SdlHeadless.h"
 #include "platform/sdl/SdlLibrary.h"
+#include "platform/storage/SaveStore.h"
+#include "root/Backends.h"
+#include "root/FirstScene.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "bridge/AndroidBridge.h"
-#include "platform/JavaClass.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/device/JavaClass.h"
 
 namespace {
 

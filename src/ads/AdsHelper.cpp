@@ -3,18 +3,14 @@
 #include <string>
 
 #include "analytics/AnalyticHelper.h"
-#include "bridge/IVornBridge.h"
 #include "core/GameConstants.h"
+#include "core/IVornBridge.h"
 #include "core/VornSdkMessages.h"
 #include "data/GameDataController.h"
-#include "platform/AdsSdk.h"
-#include "platform/Engine.h"
-#include "platform/IMessageHub.h"
-#include "platform/Log.h"
-#include "platform/UIPopup.h"
-#include "popups/CommonMessagePopup.h"
-#include "popups/KeepCurrent.h"
-#include "popups/PopupStacks.h"
+#include "platform/base/Log.h"
+#include "platform/device/AdsSdk.h"
+#include "platform/engine/Engine.h"
+#include "platform/messaging/IMessageHub.h"
 
 using VornSdk::Models::InterAdsCallback;
 using VornSdk::Models::VideoAdsCallback;
@@ -26,8 +22,8 @@ constexpr int32_t kRewardCycle = 5;
 
 }  // namespace
 
-AdsHelper::AdsHelper(platform::Engine& engine, IVornBridge& bridge)
-    : _engine(engine), _bridge(bridge) {
+AdsHelper::AdsHelper(platform::Engine& engine, IVornBridge& bridge, Action videoUnavailable)
+    : _engine(engine), _bridge(bridge), _videoUnavailable(std::move(videoUnavailable)) {
     platform::Services& services = engine.GetServices();
     _subscriptionTokens.push_back(
         services.Resolve<platform::IMessageHub>().Subscribe<VideoAdsCallback>(
@@ -67,7 +63,8 @@ void AdsHelper::ShowVideoAds(int32_t requestCode, Action onFinishAction) {
     Store(requestCode, std::move(onFinishAction));
     _bridge.LogEvent(GameConstants::EVENT_REWARD_AD_ELIGIBLE, {});
     if (!_bridge.IsVideoRewardAvailable()) {
-        ShowAdsUnavailable();
+        if (_videoUnavailable)
+            _videoUnavailable();
         return;
     }
     platform::Services& services = _engine.GetServices();
@@ -82,23 +79,6 @@ void AdsHelper::ShowVideoAds(int32_t requestCode, Action onFinishAction) {
     }
     data.ShowRewardCount(next);
     _bridge.ShowVideoAds(std::nullopt, requestCode);
-}
-
-void AdsHelper::ShowAdsUnavailable() {
-    platform::UIPopup* popup =
-        platform::UIPopup::GetPopup(_engine, GameConstants::COMMON_POPUP_NAME);
-    if (!popup)
-        return;
-    if (auto* message = popup->GetComponent<CommonMessagePopup>()) {
-        message->SetTitleTermKey(std::string(GameConstants::ADS_UNAVAIL_TITLE_TEXT));
-        message->SetMessageTermKey(std::string(GameConstants::ADS_UNAVAIL_MESSAGE_TEXT));
-    } else {
-        platform::EngineLog::Error("AdsHelper: the popup " +
-                                   std::string(GameConstants::COMMON_POPUP_NAME) +
-                                   " has no CommonMessagePopup for its texts");
-    }
-    PopupStacks::AddPopupToStack(*popup, KeepCurrent(), PopupStacks::POPUP_SORTING_ORDER,
-                                 PopupStacks::NONE_CATEGORY);
 }
 
 void AdsHelper::OnInterAdsCallback(const InterAdsCallback& message) {

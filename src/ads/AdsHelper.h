@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/SubscriptionToken.h"
+#include "platform/messaging/SubscriptionToken.h"
 
 namespace platform {
 class Engine;
@@ -19,14 +19,16 @@ class IVornBridge;
 // The screens' way to full-screen advertisements. A request stores its completion action under
 // its request code (interstitials and rewarded videos share one table), logs its eligibility
 // event, and starts the advertisement when the Android layer has one ready; the callback with
-// the same code runs the action once. With no rewarded video ready the user is told so.
+// the same code runs the action once. With no rewarded video ready the user is told so, by the
+// notice the app hands in.
 class AdsHelper {
 public:
     using Action = std::function<void()>;
 
     // Subscribes to the two advertisement callbacks and begins the ads SDK's initialisation.
     // The engine's services must hold the message hub already; the bridge must outlive this.
-    AdsHelper(platform::Engine& engine, IVornBridge& bridge);
+    // `videoUnavailable` runs when a rewarded video is asked for and none is ready.
+    AdsHelper(platform::Engine& engine, IVornBridge& bridge, Action videoUnavailable);
     AdsHelper(const AdsHelper&) = delete;
     AdsHelper& operator=(const AdsHelper&) = delete;
 
@@ -49,11 +51,11 @@ private:
     void OnVideoAdsCallback(const VornSdk::Models::VideoAdsCallback& message);
     void RunAndForget(int32_t code);
     void Store(int32_t requestCode, Action onFinishAction);
-    void ShowAdsUnavailable();
 
     std::unordered_map<int32_t, Action> requestIdToAction;
     std::vector<platform::SubscriptionToken> _subscriptionTokens;
     bool _nativeInit = false;
     platform::Engine& _engine;
     IVornBridge& _bridge;
+    const Action _videoUnavailable;
 };

@@ -2,13 +2,13 @@
 
 #include "ads/AdsHelper.h"
 #include "ads/NativeLoaderFactory.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Engine.h"
-#include "platform/FieldBinder.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/RawImage.h"
-#include "platform/Text.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/CanvasGroup.h"
+#include "platform/render/Image.h"
+#include "platform/render/RawImage.h"
+#include "platform/text/Text.h"
 
 void AdsNativeView::BindFields(platform::FieldBinder& fields) {
     fields.Bind("contentObject", contentObject);

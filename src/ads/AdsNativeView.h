@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ads/IAdsNativeLoader.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class CanvasGroup;

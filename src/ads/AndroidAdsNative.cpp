@@ -1,9 +1,9 @@
 #include "ads/AndroidAdsNative.h"
 
-#include "platform/AdsSdk.h"
-#include "platform/Log.h"
-#include "platform/NativeAd.h"
-#include "platform/NativeAdLoader.h"
+#include "platform/base/Log.h"
+#include "platform/device/AdsSdk.h"
+#include "platform/device/NativeAd.h"
+#include "platform/device/NativeAdLoader.h"
 
 AndroidAdsNative::AndroidAdsNative(platform::AdsSdk& sdk, std::string appId,
                                    std::string nativeAdUnitId)

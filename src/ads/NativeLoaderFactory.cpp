@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ads/AndroidAdsNative.h"
-#include "platform/AdsSdk.h"
-#include "platform/Engine.h"
+#include "platform/device/AdsSdk.h"
+#include "platform/engine/Engine.h"
 
 std::unique_ptr<IAdsNativeLoader> NativeLoaderFactory::GetAdsNativeLoader(
     platform::Engine& engine) {

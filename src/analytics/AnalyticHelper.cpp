@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "bridge/IVornBridge.h"
 #include "core/GameConstants.h"
+#include "core/IVornBridge.h"
 
 namespace {
 

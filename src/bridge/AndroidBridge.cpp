@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "bridge/SimpleJson.h"
-#include "platform/JavaClass.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/device/JavaClass.h"
 
 using platform::EngineLog;
 using platform::JavaArg;

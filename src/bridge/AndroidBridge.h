@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "bridge/IVornBridge.h"
+#include "core/IVornBridge.h"
 
 namespace platform {
 class JavaClass;

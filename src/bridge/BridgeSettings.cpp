@@ -4,10 +4,9 @@
 #include "bridge/DemoBridge.h"
 #include "bridge/EditorBridge.h"
 #include "bridge/TracingBridge.h"
-#include "platform/Engine.h"
-#include "platform/JavaClass.h"
-#include "platform/Services.h"
-#include "platform/UnavailableJavaClass.h"
+#include "platform/device/JavaClass.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Services.h"
 
 std::optional<BridgeKind> BridgeSettings::ParseKind(std::string_view name) {
     if (name == "editor")
@@ -22,7 +21,7 @@ std::optional<BridgeKind> BridgeSettings::ParseKind(std::string_view name) {
 std::unique_ptr<IVornBridge> BridgeSettings::CreateAppBridge(platform::Services& backends) {
     platform::JavaClass& javaClass = backends.Resolve<platform::JavaClass>();
     const BridgeSettings* const settings = backends.TryResolve<BridgeSettings>();
-    const bool javaLayer = dynamic_cast<platform::UnavailableJavaClass*>(&javaClass) == nullptr;
+    const bool javaLayer = javaClass.IsPresent();
     const BridgeKind kind = settings && settings->kind
                                 ? *settings->kind
                                 : (javaLayer ? BridgeKind::Android : BridgeKind::Editor);

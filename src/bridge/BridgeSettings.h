@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "bridge/IVornBridge.h"
+#include "core/IVornBridge.h"
 
 namespace platform {
 class Services;

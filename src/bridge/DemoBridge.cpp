@@ -4,12 +4,12 @@
 
 #include "bridge/SimpleJson.h"
 #include "bridge/VornConstants.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
-#include "platform/UIButton.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/CanvasGroup.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/Text.h"
+#include "platform/ui/UIButton.h"
 
 using platform::EngineLog;
 using platform::GameObject;

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "bridge/IVornBridge.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "core/IVornBridge.h"
+#include "platform/scene/Ref.h"
+#include "platform/time/Routine.h"
 
 namespace platform {
 class Engine;

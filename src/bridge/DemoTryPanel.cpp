@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "core/GameConstants.h"
-#include "core/GameSingleton.h"
-#include "platform/FieldBinder.h"
-#include "platform/Log.h"
-#include "platform/UIButton.h"
+#include "core/IVornBridge.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/base/Log.h"
+#include "platform/ui/UIButton.h"
 
 void DemoTryPanel::BindFields(platform::FieldBinder& fields) {
     fields.Bind("rewardedVideoButton", rewardedVideoButton);
@@ -19,13 +19,9 @@ void DemoTryPanel::OnFirstActivated() {
         platform::EngineLog::Error("DemoTryPanel: a button is not set; the panel does nothing");
         return;
     }
-    rewardedVideoButton->AddClick([] {
-        GameSingleton::Instance().NativeBridge().ShowVideoAds(std::nullopt, TRY_VIDEO_REQUEST_CODE);
-    });
-    interstitialButton->AddClick([] {
-        GameSingleton::Instance().NativeBridge().ShowInterAds(
-            GameConstants::RELOAD_ADS_REQUEST_CODE);
-    });
-    cameraButton->AddClick(
-        [] { GameSingleton::Instance().NativeBridge().RequestCameraPermission(); });
+    rewardedVideoButton->AddClick(
+        [bridge = _bridge] { bridge().ShowVideoAds(std::nullopt, TRY_VIDEO_REQUEST_CODE); });
+    interstitialButton->AddClick(
+        [bridge = _bridge] { bridge().ShowInterAds(GameConstants::RELOAD_ADS_REQUEST_CODE); });
+    cameraButton->AddClick([bridge = _bridge] { bridge().RequestCameraPermission(); });
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class UIButton;
 }
+class IVornBridge;
 
 // A panel of buttons that ask the app-wide bridge for each request whose answer the Android
 // layer sends later: a rewarded video, an interstitial and the camera permission. With the demo
@@ -17,6 +19,11 @@ public:
     // The code of the rewarded video the panel asks for: the unlock of gun 10.
     static constexpr int32_t TRY_VIDEO_REQUEST_CODE = 110;
 
+    // The app-wide bridge, looked up at each click: it comes to be with the application root,
+    // after the panel's template may have been read.
+    using BridgeSource = std::function<IVornBridge&()>;
+    explicit DemoTryPanel(BridgeSource bridge) : _bridge(std::move(bridge)) {}
+
     platform::UIButton* rewardedVideoButton = nullptr;
     platform::UIButton* interstitialButton = nullptr;
     platform::UIButton* cameraButton = nullptr;
@@ -25,4 +32,7 @@ public:
 
 protected:
     void OnFirstActivated() override;
+
+private:
+    const BridgeSource _bridge;
 };

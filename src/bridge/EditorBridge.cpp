@@ -4,7 +4,7 @@
 
 #include "bridge/SimpleJson.h"
 #include "bridge/VornSdkHelper.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 using platform::Log;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/IVornBridge.h"
+#include "core/IVornBridge.h"
 
 // The bridge where no Java layer exists: log lines instead of calls, fixed answers to the
 // queries, and interstitials and rewarded videos that complete at once through the callback

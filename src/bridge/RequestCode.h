@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Result.h"
+#include "platform/base/Result.h"
 
 // The request code an advertisement callback carries: a decimal 32-bit signed integer with an
 // optional sign, blanks allowed before and after it and nowhere else.

@@ -7,7 +7,7 @@
 
 #include "bridge/LogMask.h"
 #include "bridge/SimpleJson.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "bridge/IVornBridge.h"
+#include "core/IVornBridge.h"
 
 // A bridge that writes every call with its arguments to the engine's log as
 // "bridge: Method(args)" before passing it on, so a user or a test sees what the app asks of the

@@ -13,10 +13,10 @@
 #include "bridge/VornConstants.h"
 #include "core/GameEvents.h"
 #include "core/VornSdkMessages.h"
-#include "platform/DeepLinks.h"
-#include "platform/IMessageHub.h"
-#include "platform/JavaClass.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/device/DeepLinks.h"
+#include "platform/device/JavaClass.h"
+#include "platform/messaging/IMessageHub.h"
 
 using platform::EngineLog;
 using platform::Log;

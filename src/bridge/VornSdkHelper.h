@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "bridge/IVornBridge.h"
+#include "core/IVornBridge.h"
 #include "core/PersistentSingleton.h"
 
 // The scene object the Android layer sends its callbacks to, by the name "VornSdkHelper". Each

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/TinyMessageBase.h"
+#include "platform/messaging/TinyMessageBase.h"
 
 // The app's own messages. Each is created with its sender only; the publisher sets the fields.
 

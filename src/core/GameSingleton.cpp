@@ -2,17 +2,10 @@
 
 #include <cassert>
 
-#include "ads/AdsHelper.h"
-#include "analytics/AnalyticHelper.h"
-#include "bridge/BridgeSettings.h"
+#include "core/AppServiceSetup.h"
 #include "core/GameConstants.h"
-#include "data/GameDataController.h"
-#include "notifications/AndroidNotificationHelper.h"
-#include "platform/Log.h"
-#include "platform/MessageHub.h"
-#include "platform/SaveStore.h"
-#include "platform/Services.h"
-#include "views/SimpleViewController.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 
 using platform::EngineLog;
 
@@ -34,25 +27,13 @@ void GameSingleton::OnSingletonCreated() {
         static_cast<float>(engine.ScreenWidth()) / static_cast<float>(engine.ScreenHeight());
 }
 
-// The order is binding: the hub comes before every service that subscribes in its
-// construction, and each service is registered only once it is fully built.
 void GameSingleton::InitServices() {
     platform::Log::SetSwitches(GameConstants::SHOW_LOG, GameConstants::SHOW_LOG,
                                GameConstants::SHOW_LOG);
     EngineLog::Write("Hahahha InitServices 11111111");
-    platform::Engine& engine = GetEngine();
-    platform::Services& services = engine.GetServices();
-    platform::Services& backends = engine.GetBackends();
-    auto& store = backends.Resolve<platform::SaveStore>();
-    _nativeBridge = BridgeSettings::CreateAppBridge(backends);
-    services.Register<platform::IMessageHub>(std::make_unique<platform::MessageHub>());
-    services.Register<AnalyticHelper>(std::make_unique<AnalyticHelper>(*_nativeBridge));
-    services.Register<GameDataController>(
-        std::make_unique<GameDataController>(services, engine.GetResources(), store));
-    services.Register<SimpleViewController>(std::make_unique<SimpleViewController>(engine));
-    services.Register<AdsHelper>(std::make_unique<AdsHelper>(engine, *_nativeBridge));
-    services.Register<AndroidNotificationHelper>(std::make_unique<AndroidNotificationHelper>(
-        store, backends.Resolve<platform::NotificationService>(),
-        backends.Resolve<platform::Localization>(), backends.Resolve<platform::LocalClock>()));
+    auto* setup = GetEngine().GetBackends().TryResolve<AppServiceSetup>();
+    assert(setup && "the composition root registers the app's service set-up first");
+    if (setup)
+        _nativeBridge = setup->RegisterServices(GetEngine());
     EngineLog::Write("Hahahha InitServices");
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "bridge/IVornBridge.h"
+#include "core/IVornBridge.h"
 #include "core/PersistentSingleton.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 // A component the process keeps exactly one of, surviving scene loads. The first instance to be
 // created stays; a later one destroys its whole scene object in its creation step and does

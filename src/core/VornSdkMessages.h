@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/GenericTinyMessage.h"
-#include "platform/TinyMessageBase.h"
+#include "platform/messaging/GenericTinyMessage.h"
+#include "platform/messaging/TinyMessageBase.h"
 
 // Messages that carry the Android layer's answers into the app.
 

@@ -4,11 +4,11 @@
 
 #include "core/GameConstants.h"
 #include "core/GameEvents.h"
-#include "platform/IMessageHub.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/SaveStore.h"
-#include "platform/Services.h"
+#include "platform/assets/Resources.h"
+#include "platform/base/Log.h"
+#include "platform/messaging/IMessageHub.h"
+#include "platform/scene/Services.h"
+#include "platform/storage/SaveStore.h"
 
 using platform::Log;
 

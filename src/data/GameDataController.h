@@ -11,7 +11,7 @@
 #include "data/GunConfig.h"
 #include "data/GunDatabase.h"
 #include "data/SaveGameData.h"
-#include "platform/SubscriptionToken.h"
+#include "platform/messaging/SubscriptionToken.h"
 
 namespace platform {
 class IMessageHub;

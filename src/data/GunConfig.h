@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/GunType.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace platform {
 struct AudioClip;

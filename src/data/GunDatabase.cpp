@@ -4,10 +4,11 @@
 #include <set>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Sprite.h"
-#include "platform/Templates.h"
+#include "platform/assets/AudioClip.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Templates.h"
+#include "platform/base/Log.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/GunConfig.h"
-#include "platform/Result.h"
+#include "platform/base/Result.h"
 
 namespace platform {
 class Resources;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 
 // One effect on screen: the object spawned from the pool and the seconds it has left.
 struct FxInstance {

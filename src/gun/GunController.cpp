@@ -1,16 +1,16 @@
 #include "gun/GunController.h"
 
 #include "core/GameSingleton.h"
+#include "core/ListExt.h"
 #include "data/GameDataController.h"
 #include "data/GunConfig.h"
-#include "platform/Engine.h"
-#include "platform/FieldBinder.h"
-#include "platform/LightningBolt.h"
-#include "platform/RoutineScheduler.h"
-#include "platform/SoundPlayer.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Templates.h"
-#include "views/ListExt.h"
+#include "gun/LightningBolt.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/assets/Templates.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/time/RoutineScheduler.h"
 
 namespace {
 // Shots rarely overlap more than a few effects; the list never grows during a burst.

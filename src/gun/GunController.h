@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "gun/FxInstance.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Routine.h"
-#include "platform/RoutineHandle.h"
-#include "platform/Tweens.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/time/Routine.h"
+#include "platform/time/RoutineHandle.h"
+#include "platform/time/Tweens.h"
 
 namespace platform {
 class GameObject;

@@ -5,13 +5,14 @@
 
 #include "gun/GunController.h"
 #include "gun/HandAnimation.h"
-#include "platform/CameraTexture.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/RoutineHandle.h"
-#include "platform/SubscriptionToken.h"
+#include "platform/base/Math.h"
+#include "platform/device/CameraTexture.h"
+#include "platform/messaging/SubscriptionToken.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/time/RoutineHandle.h"
+#include "views/GunScreen.h"
 
 namespace platform {
 class ColorPicker;
@@ -36,7 +37,7 @@ struct GunConfig;
 //
 // A press fires at once (the gun's own rate limit still decides), so no tap is lost and the
 // first shot is never late; the 20 Hz polling then keeps a held finger firing.
-class GunViewController : public platform::Component {
+class GunViewController : public platform::Component, public GunScreen {
 public:
     static constexpr float PICKER_Y = -746.4f;
     static constexpr float PICKER_SHOWN_X = -100.0f;
@@ -66,7 +67,7 @@ public:
     GunViewController();
     ~GunViewController() override;
 
-    void Init(const GunConfig& gunConfig);
+    void Init(const GunConfig& gunConfig) override;
     void OnViewVisible();
     void OnHideView() {}
     void ActionOnReload();

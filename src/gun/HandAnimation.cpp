@@ -1,7 +1,7 @@
 #include "gun/HandAnimation.h"
 
-#include "platform/Engine.h"
-#include "platform/FieldBinder.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/engine/Engine.h"
 
 void HandAnimation::Play() {
     if (!isActive)

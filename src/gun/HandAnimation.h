@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The tutorial hand's tap animation: a pulse of its scale that loops while it is shown. Its
 // active setting says whether the hand animates at all; the gun screen stops the animation

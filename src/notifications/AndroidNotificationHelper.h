@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "notifications/NotificationLocalData.h"
-#include "platform/LocalClock.h"
-#include "platform/Localization.h"
-#include "platform/NotificationService.h"
-#include "platform/SaveStore.h"
+#include "platform/device/NotificationService.h"
+#include "platform/storage/SaveStore.h"
+#include "platform/text/Localization.h"
+#include "platform/time/LocalClock.h"
 
 // Invites the user back with local notifications: the first launch schedules the evenings of
 // days 1, 3, 5 and 7 and the daily evenings of days 8 to 39; later launches only record the

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "notifications/NotificationData.h"
-#include "platform/LocalClock.h"
+#include "platform/time/LocalClock.h"
 
 // The notification file: when the app was first and last launched and what it scheduled.
 struct NotificationLocalData {

@@ -1,10 +1,10 @@
 #include "popups/AlertPopup.h"
 
-#include "platform/FieldBinder.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/UIButton.h"
-#include "platform/UIPopup.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIPopup.h"
 
 void AlertPopup::BindFields(platform::FieldBinder& fields) {
     CommonMessagePopup::BindFields(fields);

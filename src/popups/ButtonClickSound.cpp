@@ -1,9 +1,9 @@
 #include "popups/ButtonClickSound.h"
 
-#include "platform/Engine.h"
-#include "platform/FieldBinder.h"
-#include "platform/SoundPlayer.h"
-#include "platform/UISelectable.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/UISelectable.h"
 
 void ButtonClickSound::BindFields(platform::FieldBinder& fields) {
     fields.Bind("sound", sound);

@@ -1,8 +1,8 @@
 #include "popups/CommonMessagePopup.h"
 
-#include "platform/FieldBinder.h"
-#include "platform/Localize.h"
-#include "platform/Log.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/base/Log.h"
+#include "platform/text/Localize.h"
 
 void CommonMessagePopup::BindFields(platform::FieldBinder& fields) {
     fields.Bind("_titleLocalize", _titleLocalize);

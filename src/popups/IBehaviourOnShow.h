@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Ref.h"
-#include "platform/UIPopup.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/UIPopup.h"
 
 // What a popup stack does with the popups already shown when a new one arrives. Strategies are
 // stateless; callers make a new one for each call.

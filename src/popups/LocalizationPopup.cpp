@@ -1,14 +1,14 @@
 #include "popups/LocalizationPopup.h"
 
 #include "core/GameSingleton.h"
-#include "platform/Engine.h"
-#include "platform/FieldBinder.h"
-#include "platform/Localization.h"
-#include "platform/Log.h"
-#include "platform/RoutineScheduler.h"
-#include "platform/SetLanguage.h"
-#include "platform/UIToggle.h"
-#include "platform/UIToggleGroup.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/text/Localization.h"
+#include "platform/text/SetLanguage.h"
+#include "platform/time/RoutineScheduler.h"
+#include "platform/ui/UIToggle.h"
+#include "platform/ui/UIToggleGroup.h"
 
 using platform::Log;
 

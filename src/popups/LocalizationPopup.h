@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/time/Routine.h"
 
 namespace platform {
 class SetLanguage;

@@ -1,9 +1,9 @@
 #include "popups/LoginPopup.h"
 
-#include "platform/FieldBinder.h"
-#include "platform/Graphic.h"
-#include "platform/Text.h"
-#include "platform/TextInputField.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/render/Graphic.h"
+#include "platform/text/Text.h"
+#include "platform/ui/TextInputField.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "popups/PopupStack.h"
 
+#include "core/ListExt.h"
 #include "popups/IBehaviourOnShow.h"
-#include "views/ListExt.h"
 
 using platform::UIPopup;
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Ref.h"
-#include "platform/UIPopup.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/UIPopup.h"
 
 class IBehaviourOnShow;
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "popups/IBehaviourOnShow.h"
 
 using platform::Ref;

@@ -1,10 +1,10 @@
 #include "popups/ProgressTargetLocalize.h"
 
-#include "platform/Engine.h"
-#include "platform/FieldBinder.h"
-#include "platform/Localization.h"
-#include "platform/Log.h"
-#include "platform/ProgressTextTarget.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/text/Localization.h"
+#include "platform/ui/ProgressTextTarget.h"
 
 void ProgressTargetLocalize::BindFields(platform::FieldBinder& fields) {
     fields.Bind("_localizedString", _localizedString);

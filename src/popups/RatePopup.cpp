@@ -3,11 +3,11 @@
 #include "analytics/AnalyticHelper.h"
 #include "core/GameSingleton.h"
 #include "data/GameDataController.h"
-#include "platform/Engine.h"
-#include "platform/FieldBinder.h"
-#include "platform/Log.h"
-#include "platform/UIButton.h"
-#include "platform/UIPopup.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIPopup.h"
 
 void RatePopup::BindFields(platform::FieldBinder& fields) {
     fields.Bind("starObjects", starObjects);

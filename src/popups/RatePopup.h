@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class GameObject;

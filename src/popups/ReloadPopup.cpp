@@ -8,14 +8,14 @@
 #include "core/GameEvents.h"
 #include "core/GameSingleton.h"
 #include "data/GunConfig.h"
-#include "platform/Engine.h"
-#include "platform/FieldBinder.h"
-#include "platform/IMessageHub.h"
-#include "platform/Image.h"
-#include "platform/Localize.h"
-#include "platform/Log.h"
-#include "platform/UIButton.h"
-#include "platform/UIPopup.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/messaging/IMessageHub.h"
+#include "platform/render/Image.h"
+#include "platform/text/Localize.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIPopup.h"
 
 namespace {
 // One completion action for every reload of the process: the gun is refilled at once, so

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class Image;

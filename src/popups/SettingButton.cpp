@@ -1,9 +1,9 @@
 #include "popups/SettingButton.h"
 
 #include "core/GameConstants.h"
-#include "platform/Engine.h"
-#include "platform/UIButton.h"
-#include "platform/UIPopup.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIPopup.h"
 #include "popups/KeepCurrent.h"
 #include "popups/PopupStacks.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Sits on a screen's settings button: a click stacks the settings popup.
 class SettingButton : public platform::Component {

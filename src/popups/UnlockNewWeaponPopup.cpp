@@ -7,13 +7,13 @@
 #include "core/GameConstants.h"
 #include "data/GameDataController.h"
 #include "data/GunConfig.h"
-#include "platform/Engine.h"
-#include "platform/FieldBinder.h"
-#include "platform/Image.h"
-#include "platform/Localize.h"
-#include "platform/Text.h"
-#include "platform/UIButton.h"
-#include "platform/UIPopup.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Image.h"
+#include "platform/text/Localize.h"
+#include "platform/text/Text.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIPopup.h"
 
 void UnlockNewWeaponPopup::BindFields(platform::FieldBinder& fields) {
     fields.Bind("closeButton", closeButton);

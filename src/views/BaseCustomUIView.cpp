@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 #include "popups/PopupStacks.h"
 #include "views/SimpleViewController.h"
 

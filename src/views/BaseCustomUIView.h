@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/BackButton.h"
-#include "platform/UIView.h"
+#include "platform/ui/BackButton.h"
+#include "platform/ui/UIView.h"
 
 class SimpleViewController;
 

@@ -4,8 +4,8 @@
 #include "core/GameConstants.h"
 #include "core/GameSingleton.h"
 #include "core/VornSdkMessages.h"
-#include "platform/Engine.h"
-#include "platform/IMessageHub.h"
+#include "platform/engine/Engine.h"
+#include "platform/messaging/IMessageHub.h"
 
 int32_t CustomViewShowAds::InterAdsCode() const {
     return GameConstants::DEFAULT_ADS_REQUEST_CODE;

@@ -1,6 +1,6 @@
 #include "views/GunCellView.h"
 
-#include "platform/FieldBinder.h"
+#include "platform/assets/FieldBinder.h"
 #include "views/GunRowView.h"
 
 void GunCellView::BindFields(platform::FieldBinder& fields) {

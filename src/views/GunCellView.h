@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ListViewCell.h"
+#include "platform/ui/ListViewCell.h"
 
 class GunRowView;
 struct GunConfig;

@@ -6,21 +6,21 @@
 #include "core/GameConstants.h"
 #include "data/GameDataController.h"
 #include "data/GunConfig.h"
-#include "gun/GunViewController.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Engine.h"
-#include "platform/FieldBinder.h"
-#include "platform/Image.h"
-#include "platform/Localize.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
-#include "platform/UIButton.h"
-#include "platform/UIPopup.h"
-#include "platform/UIView.h"
-#include "platform/UrlOpener.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/base/Log.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/CanvasGroup.h"
+#include "platform/render/Image.h"
+#include "platform/text/Localize.h"
+#include "platform/text/Text.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIPopup.h"
+#include "platform/ui/UIView.h"
 #include "popups/KeepCurrent.h"
 #include "popups/PopupStacks.h"
 #include "popups/UnlockNewWeaponPopup.h"
+#include "views/GunScreen.h"
 #include "views/SimpleViewController.h"
 
 using platform::Log;
@@ -129,7 +129,7 @@ void GunRowView::OnOpenClicked() {
     platform::UIView* gunScreen = views.GetView(GameConstants::GUN_VIEW_NAME);
     if (!gunScreen)
         return;
-    if (auto* controller = gunScreen->GetComponent<GunViewController>())
+    if (auto* controller = gunScreen->GetComponent<GunScreen>())
         controller->Init(gun);
     gunScreen->Show();
 }

@@ -1,10 +1,10 @@
 #include "views/LoadingSceneController.h"
 
 #include "core/GameSingleton.h"
-#include "platform/FieldBinder.h"
-#include "platform/Progressor.h"
-#include "platform/RoutineScheduler.h"
-#include "platform/UIView.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/time/RoutineScheduler.h"
+#include "platform/ui/Progressor.h"
+#include "platform/ui/UIView.h"
 #include "views/FirstLoadingView.h"
 
 void LoadingSceneController::BindFields(platform::FieldBinder& fields) {

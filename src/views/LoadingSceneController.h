@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/time/Routine.h"
 
 namespace platform {
 class Progressor;

@@ -1,7 +1,7 @@
 #include "views/ScaleBaseOnScreenRatio.h"
 
 #include "core/GameSingleton.h"
-#include "platform/FieldBinder.h"
+#include "platform/assets/FieldBinder.h"
 
 void ScaleBaseOnScreenRatio::BindFields(platform::FieldBinder& fields) {
     fields.Bind("scaleAt169", scaleAt169);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
 
 // Scales its object between a scale designed for 16:9 screens and one for 23:9 screens, after
 // the screen's aspect, so elements fit tall and wide phones alike.

@@ -2,7 +2,7 @@
 
 #include "analytics/AnalyticHelper.h"
 #include "core/GameConstants.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "views/SimpleViewController.h"
 
 std::string_view SelectGunUIView::ViewId() const {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "data/GunConfig.h"
-#include "platform/Component.h"
-#include "platform/ListViewDelegate.h"
-#include "platform/SubscriptionToken.h"
+#include "platform/messaging/SubscriptionToken.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/ListViewDelegate.h"
 
 namespace platform {
 class ListView;

@@ -1,6 +1,6 @@
 #include "views/SelectModeButton.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 void SelectModeButton::OnEnabled() {
     GetEngine()

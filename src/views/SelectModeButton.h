@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Makes a mode button pulse while it is enabled: up to 110 % over 3 seconds and back, for ever,
 // after a delay of 1.1 seconds. Disabling it stops the pulse where it is.

@@ -3,8 +3,8 @@
 #include "analytics/AnalyticHelper.h"
 #include "core/GameConstants.h"
 #include "core/GameSingleton.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 #include "views/SimpleViewController.h"
 
 std::string_view SelectModeUIView::ViewId() const {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/GameConstants.h"
-#include "platform/Engine.h"
-#include "platform/FieldBinder.h"
-#include "platform/Log.h"
-#include "platform/UIButton.h"
-#include "platform/UIView.h"
+#include "platform/assets/FieldBinder.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIView.h"
 #include "views/SelectGunViewController.h"
 #include "views/SimpleViewController.h"
 

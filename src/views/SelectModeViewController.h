@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/GunType.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 namespace platform {
 class UIButton;

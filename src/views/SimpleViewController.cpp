@@ -2,11 +2,11 @@
 
 #include "core/GameConstants.h"
 #include "core/VornSdkMessages.h"
-#include "platform/Engine.h"
-#include "platform/IMessageHub.h"
-#include "platform/Log.h"
-#include "platform/UIPopup.h"
-#include "platform/UIView.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/messaging/IMessageHub.h"
+#include "platform/ui/UIPopup.h"
+#include "platform/ui/UIView.h"
 #include "popups/KeepCurrent.h"
 #include "popups/PopupStacks.h"
 

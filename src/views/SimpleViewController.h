@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/BackButton.h"
-#include "platform/Ref.h"
-#include "platform/SubscriptionToken.h"
+#include "platform/messaging/SubscriptionToken.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/BackButton.h"
 
 namespace platform {
 class Engine;

@@ -7,9 +7,9 @@
 
 #include "core/VornSdkMessages.h"
 #include "data/GameDataController.h"
-#include "platform/Localization.h"
-#include "platform/Localize.h"
-#include "platform/Text.h"
+#include "platform/text/Localization.h"
+#include "platform/text/Localize.h"
+#include "platform/text/Text.h"
 #include "popups/CommonMessagePopup.h"
 #include "views/ScreensFixture.h"
 

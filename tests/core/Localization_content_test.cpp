@@ -7,8 +7,8 @@
 
 #include "core/GameConstants.h"
 #include "data/GunDatabase.h"
-#include "platform/Localization.h"
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
+#include "platform/text/Localization.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "core/GameConstants.h"
 #include "core/GameEvents.h"
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
 #include "support/AppFixture.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "core/GameEvents.h"
 #include "gun/GunFixture.h"
-#include "platform/RawImage.h"
-#include "platform/SyntheticCameraDevices.h"
-#include "platform/UIButton.h"
-#include "platform/UIToggle.h"
+#include "platform/desktop/SyntheticCameraDevices.h"
+#include "platform/render/RawImage.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIToggle.h"
 #include "popups/AlertPopup.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gun/GunFixture.h"
-#include "platform/LightningBolt.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tweens.h"
+#include "gun/LightningBolt.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/time/Tweens.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "core/GameEvents.h"
 #include "gun/GunFixture.h"
-#include "platform/ColorPicker.h"
-#include "platform/Localize.h"
-#include "platform/MessageHub.h"
-#include "platform/Progressor.h"
-#include "platform/Text.h"
-#include "platform/UIToggle.h"
+#include "platform/messaging/MessageHub.h"
+#include "platform/text/Localize.h"
+#include "platform/text/Text.h"
+#include "platform/ui/ColorPicker.h"
+#include "platform/ui/Progressor.h"
+#include "platform/ui/UIToggle.h"
 #include "popups/RatePopup.h"
 #include "popups/ReloadPopup.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "notifications/TestEnvironment.h"
-#include "platform/FileNotificationService.h"
+#include "platform/desktop/FileNotificationService.h"
 #include "support/LogCapture.h"
 
 namespace {

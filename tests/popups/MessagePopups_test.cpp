@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/GameConstants.h"
-#include "platform/PointerDispatcher.h"
-#include "platform/UIButton.h"
-#include "platform/UIPath.h"
+#include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIPath.h"
 #include "popups/AlertPopup.h"
 #include "popups/KeepCurrent.h"
 #include "views/ScreensFixture.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Canvas.h"
 #include "popups/CustomUIPopup.h"
 #include "popups/HideCurrent.h"
 #include "popups/KeepCurrent.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/UIPopup.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/UIPopup.h"
 #include "popups/KeepCurrent.h"
 #include "popups/PopupStacks.h"
 #include "views/GridFixture.h"

@@ -7,7 +7,7 @@
 
 #include "ads/AdsHelper.h"
 #include "gun/GunFixture.h"
-#include "platform/UIButton.h"
+#include "platform/ui/UIButton.h"
 #include "popups/KeepCurrent.h"
 
 namespace {

@@ -8,9 +8,10 @@
 #include "ads/AdsHelper.h"
 #include "core/GameEvents.h"
 #include "gun/GunFixture.h"
-#include "platform/Image.h"
-#include "platform/Localize.h"
-#include "platform/UIButton.h"
+#include "platform/assets/Sprite.h"
+#include "platform/render/Image.h"
+#include "platform/text/Localize.h"
+#include "platform/ui/UIButton.h"
 #include "popups/KeepCurrent.h"
 
 namespace {

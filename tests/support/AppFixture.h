@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "core/Backends.h"
-#include "core/FirstScene.h"
 #include "core/GameSingleton.h"
-#include "platform/Engine.h"
-#include "platform/IMessageHub.h"
-#include "platform/JavaClass.h"
-#include "platform/LocalClock.h"
-#include "platform/NullSoundPlayer.h"
-#include "platform/SaveStore.h"
+#include "platform/audio/NullSoundPlayer.h"
+#include "platform/device/JavaClass.h"
+#include "platform/engine/Engine.h"
+#include "platform/messaging/IMessageHub.h"
+#include "platform/storage/SaveStore.h"
+#include "platform/time/LocalClock.h"
+#include "root/Backends.h"
+#include "root/FirstScene.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

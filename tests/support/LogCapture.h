@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 // Records every log line written while it lives, so a test can check what was said and in which
 // order. Lines may arrive from worker threads.

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/JavaClass.h"
+#include "platform/device/JavaClass.h"
 
 // A Java class for tests: records every static call in order, with its argument values (a null
 // string stays distinguishable from an empty one), and answers the queries from maps the test

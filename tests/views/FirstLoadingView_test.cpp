@@ -7,10 +7,10 @@
 
 #include "core/GameConstants.h"
 #include "data/GameDataController.h"
-#include "platform/Progressor.h"
-#include "platform/SoundPlayer.h"
-#include "platform/Text.h"
-#include "platform/UIView.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Progressor.h"
+#include "platform/ui/UIView.h"
 #include "views/ScreensFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "core/GameConstants.h"
 #include "data/GameDataController.h"
-#include "platform/GameObject.h"
-#include "platform/ListView.h"
-#include "platform/UIButton.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/UIButton.h"
 #include "views/GunCellView.h"
 #include "views/GunRowView.h"
 #include "views/ScreensFixture.h"

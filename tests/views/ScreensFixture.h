@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/BackButton.h"
-#include "platform/UIPopup.h"
-#include "platform/UIView.h"
+#include "platform/ui/BackButton.h"
+#include "platform/ui/UIPopup.h"
+#include "platform/ui/UIView.h"
 #include "popups/PopupStacks.h"
 #include "support/AppFixture.h"
 #include "support/RecordingJavaClass.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameConstants.h"
-#include "platform/Tweens.h"
+#include "platform/time/Tweens.h"
 #include "views/GridFixture.h"
 #include "views/SelectModeButton.h"
 #include "views/SelectModeViewController.h"

@@ -7,7 +7,7 @@
 #include <cassert>
 #include <variant>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/jni/JniString.h"
 #include "platform/jni/JniThread.h"
 #include "platform/jni/Utf16.h"

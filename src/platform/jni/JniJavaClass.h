@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/JavaClass.h"
+#include "platform/device/JavaClass.h"
 
 namespace platform {
 

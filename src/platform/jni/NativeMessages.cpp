@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string_view>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/jni/JniString.h"
 #include "platform/jni/JniThread.h"
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "platform/BackButton.h"
-#include "platform/PointerDispatcher.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/ui/BackButton.h"
+#include "platform/ui/PointerDispatcher.h"
 
 namespace platform {
 

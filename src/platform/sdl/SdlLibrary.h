@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Result.h"
+#include "platform/base/Result.h"
 
 namespace platform {
 

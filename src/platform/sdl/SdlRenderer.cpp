@@ -8,10 +8,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
+#include "platform/assets/Resources.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 

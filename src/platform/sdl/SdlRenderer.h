@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/Renderer.h"
+#include "platform/render/Renderer.h"
 
 struct SDL_Color;
 struct SDL_Rect;

@@ -5,8 +5,8 @@
 
 #include <cassert>
 
-#include "platform/Log.h"
-#include "platform/NullSoundPlayer.h"
+#include "platform/audio/NullSoundPlayer.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 

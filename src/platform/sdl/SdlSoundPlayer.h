@@ -6,8 +6,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/Result.h"
-#include "platform/SoundPlayer.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/base/Result.h"
 
 struct Mix_Chunk;
 

@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "platform/Log.h"
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 

@@ -14,11 +14,11 @@
 #include "bridge/AndroidBridge.h"
 #include "bridge/VornSdkHelper.h"
 #include "core/VornSdkMessages.h"
-#include "platform/DeepLinks.h"
-#include "platform/Engine.h"
-#include "platform/MessageHub.h"
+#include "platform/device/DeepLinks.h"
+#include "platform/engine/Engine.h"
 #include "platform/jni/JniJavaClass.h"
 #include "platform/jni/NativeMessages.h"
+#include "platform/messaging/MessageHub.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -1,0 +1,65 @@
+#include "root/Backends.h"
+
+#include "bridge/BridgeSettings.h"
+#include "bridge/VornConstants.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/base/Log.h"
+#include "platform/desktop/AdsSdkDesktop.h"
+#include "platform/desktop/DesktopCameras.h"
+#include "platform/desktop/FileNotificationService.h"
+#include "platform/desktop/NullUrlOpener.h"
+#include "platform/desktop/UnavailableJavaClass.h"
+#include "platform/device/DeepLinks.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdl/SdlSoundPlayer.h"
+#include "platform/sdl/SdlTextureDecoder.h"
+#include "platform/storage/SaveStore.h"
+#include "platform/text/Localization.h"
+#include "platform/time/LocalClock.h"
+#include "root/AppServices.h"
+
+void RegisterBackends(platform::Engine& engine, BackendOptions options) {
+    platform::Services& backends = engine.GetBackends();
+    auto& store = backends.Register<platform::SaveStore>(
+        std::make_unique<platform::SaveStore>(options.dataDir));
+    if (!options.localClock)
+        options.localClock = std::make_unique<platform::SystemLocalClock>();
+    auto& clock = backends.Register<platform::LocalClock>(std::move(options.localClock));
+    auto& localization = backends.Register<platform::Localization>(
+        platform::Localization::LoadFolder(engine.GetResources().Root() / "Localization"));
+    if (!options.language.empty())
+        localization.SetCurrentLanguage(options.language);
+    backends.Register<platform::NotificationService>(
+        std::make_unique<platform::FileNotificationService>(store, clock));
+
+    if (!options.javaClass) {
+        options.javaClass =
+            std::make_unique<platform::UnavailableJavaClass>(VornConstants::ANDROID_BRIDGE_CLASS);
+    }
+    backends.Register<platform::JavaClass>(std::move(options.javaClass));
+    backends.Register<platform::DeepLinks>(
+        std::make_unique<platform::DeepLinks>(std::move(options.url)));
+    auto settings = std::make_unique<BridgeSettings>();
+    settings->trace = options.traceBridge;
+    if (!options.bridge.empty()) {
+        settings->kind = BridgeSettings::ParseKind(options.bridge);
+        if (!settings->kind) {
+            platform::EngineLog::Error("unknown bridge \"" + options.bridge +
+                                       "\" (editor, demo, android); the default bridge is used");
+        }
+    }
+    backends.Register<BridgeSettings>(std::move(settings));
+    if (!options.soundPlayer)
+        options.soundPlayer = platform::OpenSoundPlayer();
+    backends.Register<platform::SoundPlayer>(std::move(options.soundPlayer));
+    auto ads = std::make_unique<platform::AdsSdkDesktop>(engine.GetRoutines());
+    ads->LoadHouseAds(engine.GetResources(), platform::DecodeSpriteTexture);
+    backends.Register<platform::AdsSdk>(std::move(ads));
+    if (!options.urlOpener)
+        options.urlOpener = std::make_unique<platform::NullUrlOpener>();
+    backends.Register<platform::UrlOpener>(std::move(options.urlOpener));
+    auto& cameras =
+        backends.Register<platform::CameraDevices>(platform::CreateCameraDevices(options.camera));
+    engine.AddFrameSystem(cameras);
+    backends.Register<AppServiceSetup>(std::make_unique<AppServices>());
+}

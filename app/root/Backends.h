@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/audio/SoundPlayer.h"
+#include "platform/device/JavaClass.h"
+#include "platform/device/UrlOpener.h"
+#include "platform/time/LocalClock.h"
+
+namespace platform {
+class Engine;
+}
+
+// The platform backends a desktop or headless run of the app uses.
+struct BackendOptions {
+    std::filesystem::path dataDir;
+    // The local time the app reads; the machine's clock and time zone when none is given.
+    std::unique_ptr<platform::LocalClock> localClock;
+    // The language to start in, by code or name; the default language when empty.
+    std::string language;
+    // The sound device; SDL's when none is given (silent when no device opens).
+    std::unique_ptr<platform::SoundPlayer> soundPlayer;
+    // The camera backend by name ("synthetic", ...); no cameras when empty.
+    std::string camera;
+    // The link the app was started with; empty for a normal start.
+    std::string url;
+    // The app-wide bridge: "editor", "demo" or "android"; empty chooses by the Java layer present.
+    std::string bridge;
+    // Every call of the app-wide bridge is written to the log with its arguments.
+    bool traceBridge = false;
+    // The system's open-URL operation; one that only logs and keeps the addresses when none is
+    // given, so tests and headless runs never start a browser.
+    std::unique_ptr<platform::UrlOpener> urlOpener;
+    // The Java layer; where none is given, a stand-in that logs every call as unavailable.
+    std::unique_ptr<platform::JavaClass> javaClass;
+};
+
+// Registers the save store, the local clock, the localization, the file-kept notification
+// schedule, the sound player, the cameras, the ads SDK, the open-URL operation, the Java layer, the
+// deep links, the bridge settings and the set-up of the app's services with the engine, before the
+// first scene comes alive.
+void RegisterBackends(platform::Engine& engine, BackendOptions options);

@@ -1,0 +1,37 @@
+#include "gun/LightningBolt.h"
+
+#include "platform/assets/FieldBinder.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+
+void LightningBolt::SetGlowTint(Color tint) {
+    _glowTint = tint;
+    Apply();
+}
+
+void LightningBolt::BindFields(FieldBinder& fields) {
+    fields.Bind("glowTint", _glowTint);
+}
+
+void LightningBolt::OnCreated() {
+    Apply();
+}
+
+void LightningBolt::Apply() const {
+    // Walks the tree by hand instead of gathering a list: a stun gun tints its bolt at every shot.
+    struct Walk {
+        static void Tint(const GameObject& object, Color tint) {
+            for (size_t i = 0; i < object.ComponentCount(); ++i) {
+                if (auto* sprite = dynamic_cast<SpriteRenderer*>(&object.ComponentAt(i)))
+                    sprite->color = tint;
+            }
+            for (size_t i = 0; i < object.ChildCount(); ++i)
+                Tint(object.Child(i), tint);
+        }
+    };
+    Walk::Tint(GetGameObject(), _glowTint);
+}
+
+}  // namespace platform

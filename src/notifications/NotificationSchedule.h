@@ -1,9 +1,0 @@
-#pragma once
-
-#include <ostream>
-
-#include "platform/FileNotificationService.h"
-
-// Writes the kept schedule for people, one line per notification:
-// id | channel | local fire time | title | text | status
-void PrintNotificationSchedule(std::ostream& out, const platform::FileNotificationService& service);

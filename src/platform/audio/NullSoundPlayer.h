@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/audio/SoundPlayer.h"
+
+namespace platform {
+
+// A sound player without a device: it counts what it was asked to play. Tests use it, and the
+// app falls back to it when no audio device opens. It keeps the late-load rule of every player,
+// so a test sees a clip that was not preloaded, but it never reads a file.
+class NullSoundPlayer final : public SoundPlayer {
+public:
+    void Preload(const AudioClip& clip) override;
+    bool IsLoaded(const AudioClip& clip) const override;
+    void Play(const AudioClip& clip) override;
+    void StopAll() override { ++_stopAllCount; }
+    void SetMute(bool muted) override { _muted = muted; }
+    bool IsMuted() const override { return _muted; }
+
+    // Every play call, muted or not.
+    int64_t PlayCount() const { return _playCount; }
+    int64_t PlayCount(const AudioClip& clip) const;
+    // The play calls made while the mute was off.
+    int64_t AudiblePlayCount() const { return _audiblePlayCount; }
+    int64_t StopAllCount() const { return _stopAllCount; }
+
+private:
+    std::unordered_map<std::string, int64_t> _playsByClip;
+    int64_t _playCount = 0;
+    int64_t _audiblePlayCount = 0;
+    int64_t _stopAllCount = 0;
+    bool _muted = false;
+};
+
+}  // namespace platform

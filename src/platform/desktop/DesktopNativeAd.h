@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/device/NativeAd.h"
+#include "platform/scene/Ref.h"
+
+namespace platform {
+
+struct HouseAd;
+
+// A house advertisement served by the desktop ads SDK. It keeps the objects registered for its
+// parts, so tests can see what the app handed over; its first registration counts as its
+// impression and reports a paid notice of zero.
+class DesktopNativeAd final : public NativeAd {
+public:
+    DesktopNativeAd(const HouseAd& ad, Texture* adChoicesLogo, uint64_t serial);
+
+    Texture* GetIconTexture() const override;
+    Texture* GetAdChoicesLogoTexture() const override;
+    std::optional<std::string> GetHeadlineText() const override;
+    std::optional<std::string> GetCallToActionText() const override;
+    std::optional<std::string> GetAdvertiserText() const override;
+
+    bool RegisterIconImageGameObject(GameObject& object) override;
+    bool RegisterAdChoicesLogoGameObject(GameObject& object) override;
+    bool RegisterCallToActionGameObject(GameObject& object) override;
+    bool RegisterHeadlineTextGameObject(GameObject& object) override;
+
+    ResponseInfo GetResponseInfo() const override;
+    void Destroy() override { _destroyed = true; }
+    bool IsDestroyed() const override { return _destroyed; }
+
+    enum class Part { Icon, AdChoicesLogo, CallToAction, Headline };
+    struct Registration {
+        Part part;
+        Ref<GameObject> object;
+    };
+    const std::vector<Registration>& Registrations() const { return _registrations; }
+    uint64_t Serial() const { return _serial; }
+
+private:
+    bool Register(Part part, GameObject& object);
+
+    const HouseAd& _ad;
+    Texture* const _adChoicesLogo;
+    const uint64_t _serial;
+    bool _destroyed = false;
+    std::vector<Registration> _registrations;
+};
+
+}  // namespace platform

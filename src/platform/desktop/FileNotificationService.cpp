@@ -1,0 +1,161 @@
+#include "platform/desktop/FileNotificationService.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/base/Log.h"
+
+namespace platform {
+
+NLOHMANN_JSON_SERIALIZE_ENUM(NotificationImportance, {{NotificationImportance::Default, "default"},
+                                                      {NotificationImportance::None, "none"},
+                                                      {NotificationImportance::Low, "low"},
+                                                      {NotificationImportance::High, "high"}})
+
+NLOHMANN_JSON_SERIALIZE_ENUM(LockScreenVisibility, {{LockScreenVisibility::Private, "private"},
+                                                    {LockScreenVisibility::Secret, "secret"},
+                                                    {LockScreenVisibility::Public, "public"}})
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NotificationChannel, id, name, description, importance,
+                                   canBypassDnd, canShowBadge, enableLights, enableVibration,
+                                   vibrationPattern, lockScreenVisibility)
+
+void to_json(nlohmann::json& j, const ScheduledNotification& s) {
+    const Notification& n = s.notification;
+    j = {{"id", s.id},
+         {"channelId", s.channelId},
+         {"title", n.title},
+         {"text", n.text},
+         {"smallIcon", n.smallIcon},
+         {"largeIcon", n.largeIcon},
+         {"fireTimeInTicks", n.fireTime.Ticks()},
+         {"fireInstant", s.fireInstant.time_since_epoch().count()},
+         {"number", n.number},
+         {"shouldAutoCancel", n.shouldAutoCancel},
+         {"showInForeground", n.showInForeground},
+         {"cancelled", s.cancelled}};
+}
+
+void from_json(const nlohmann::json& j, ScheduledNotification& s) {
+    Notification& n = s.notification;
+    j.at("id").get_to(s.id);
+    j.at("channelId").get_to(s.channelId);
+    j.at("title").get_to(n.title);
+    j.at("text").get_to(n.text);
+    j.at("smallIcon").get_to(n.smallIcon);
+    j.at("largeIcon").get_to(n.largeIcon);
+    const auto ticks = j.at("fireTimeInTicks").get<int64_t>();
+    if (!LocalTime::IsValidTicks(ticks))
+        throw std::out_of_range("fireTimeInTicks " + std::to_string(ticks) + " is no date");
+    n.fireTime = LocalTime::FromTicks(ticks);
+    s.fireInstant =
+        std::chrono::sys_seconds(std::chrono::seconds(j.at("fireInstant").get<int64_t>()));
+    j.at("number").get_to(n.number);
+    j.at("shouldAutoCancel").get_to(n.shouldAutoCancel);
+    j.at("showInForeground").get_to(n.showInForeground);
+    j.at("cancelled").get_to(s.cancelled);
+}
+
+void to_json(nlohmann::json& j, const FileNotificationService::State& s) {
+    j = {{"nextId", s.nextId}, {"channels", s.channels}, {"notifications", s.notifications}};
+}
+
+void from_json(const nlohmann::json& j, FileNotificationService::State& s) {
+    j.at("nextId").get_to(s.nextId);
+    j.at("channels").get_to(s.channels);
+    j.at("notifications").get_to(s.notifications);
+    constexpr int32_t lastId = std::numeric_limits<int32_t>::max() - 1;
+    if (s.nextId < 1 || s.nextId > lastId)
+        throw std::out_of_range("nextId " + std::to_string(s.nextId) + " is out of range");
+    for (const auto& n : s.notifications) {
+        if (n.id < 1 || n.id > lastId)
+            throw std::out_of_range("notification id " + std::to_string(n.id) + " is out of range");
+    }
+}
+
+FileNotificationService::FileNotificationService(SaveStore& store, const LocalClock& clock)
+    : _store(store), _clock(clock) {
+    if (!_store.Exists(SAVE_KEY))
+        return;
+    auto loaded = _store.Load<State>(SAVE_KEY);
+    if (!loaded) {
+        EngineLog::Error("FileNotificationService: cannot read " + std::string(SAVE_KEY) + ": " +
+                         loaded.Error() + "; starting with no notifications");
+        _store.MoveAside(SAVE_KEY, ".damaged");
+        return;
+    }
+    _state = std::move(loaded.Value());
+    // A hand-edited counter must never hand out an id that is already taken.
+    for (const auto& n : _state.notifications)
+        _state.nextId = std::max(_state.nextId, n.id + 1);
+    _state.nextId = std::max(_state.nextId, 1);
+}
+
+NotificationChannel FileNotificationService::GetChannel(std::string_view id) const {
+    const auto found = std::find_if(_state.channels.begin(), _state.channels.end(),
+                                    [&](const NotificationChannel& c) { return c.id == id; });
+    return found != _state.channels.end() ? *found : NotificationChannel{};
+}
+
+void FileNotificationService::RegisterChannel(const NotificationChannel& channel) {
+    assert(!channel.id.empty() && "RegisterChannel needs a channel id");
+    const auto found =
+        std::find_if(_state.channels.begin(), _state.channels.end(),
+                     [&](const NotificationChannel& c) { return c.id == channel.id; });
+    if (found != _state.channels.end())
+        *found = channel;
+    else
+        _state.channels.push_back(channel);
+    Save();
+}
+
+int32_t FileNotificationService::Send(const Notification& notification,
+                                      std::string_view channelId) {
+    if (GetChannel(channelId).id.empty()) {
+        EngineLog::Error("FileNotificationService: not sent \"" + notification.title +
+                         "\": no channel \"" + std::string(channelId) + "\"");
+        return -1;
+    }
+    assert(_state.nextId < std::numeric_limits<int32_t>::max() && "notification ids ran out");
+    ScheduledNotification scheduled;
+    scheduled.id = _state.nextId++;
+    scheduled.channelId = std::string(channelId);
+    scheduled.notification = notification;
+    scheduled.fireInstant =
+        std::chrono::floor<std::chrono::seconds>(notification.fireTime.ToInstant());
+    _state.notifications.push_back(std::move(scheduled));
+    Save();
+    return _state.notifications.back().id;
+}
+
+void FileNotificationService::Cancel(int32_t id) {
+    const auto found = std::find_if(_state.notifications.begin(), _state.notifications.end(),
+                                    [id](const ScheduledNotification& n) { return n.id == id; });
+    if (found == _state.notifications.end() || found->cancelled)
+        return;
+    found->cancelled = true;
+    Save();
+}
+
+NotificationStatus FileNotificationService::GetStatus(int32_t id) const {
+    const auto found = std::find_if(_state.notifications.begin(), _state.notifications.end(),
+                                    [id](const ScheduledNotification& n) { return n.id == id; });
+    return found != _state.notifications.end() ? StatusOf(*found) : NotificationStatus::Unknown;
+}
+
+NotificationStatus FileNotificationService::StatusOf(
+    const ScheduledNotification& notification) const {
+    if (notification.cancelled)
+        return NotificationStatus::Cancelled;
+    return _clock.Now().ToInstant() < notification.fireInstant ? NotificationStatus::Scheduled
+                                                               : NotificationStatus::Delivered;
+}
+
+void FileNotificationService::Save() {
+    _store.SaveAsync(SAVE_KEY, _state);
+}
+
+}  // namespace platform

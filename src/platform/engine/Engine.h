@@ -1,0 +1,174 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/assets/Resources.h"
+#include "platform/assets/Templates.h"
+#include "platform/engine/FrameSystem.h"
+#include "platform/engine/ObjectPool.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/time/Clock.h"
+#include "platform/time/RoutineScheduler.h"
+#include "platform/time/Tweens.h"
+
+namespace platform {
+
+struct EngineSettings {
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    // The clock every wait and tween reads; the engine runs its own virtual clock when none is
+    // given, which Tick advances.
+    Clock* clock = nullptr;
+    // Where resource paths are looked up.
+    std::filesystem::path assetsRoot = "assets";
+};
+
+// Owns the scene and every process-wide piece of the app (singletons, services, scheduler), so
+// a test can build a fresh app and tear it down again. One engine exists at a time.
+class Engine final : public Scene {
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr,
+                             TransformKind kind = TransformKind::Plain) override;
+    void Destroy(GameObject& object) override;
+    void Destroy(Component& component) override;
+    Engine& GetEngine() override { return *this; }
+
+    // One frame: input, first activations, updates, routines, tweens, drawing, deferred
+    // destroys, then the work other threads queued for the main thread.
+    void Tick(double deltaSeconds);
+
+    double Time() const { return _time; }
+    float DeltaTime() const { return _deltaTime; }
+    uint64_t FrameCount() const { return _frame; }
+
+    int ScreenWidth() const { return _screenWidth; }
+    int ScreenHeight() const { return _screenHeight; }
+    void SetScreenSize(int width, int height);
+
+    // Any thread may queue work; it runs on the main thread at the end of the next frame.
+    void PostToMainThread(std::function<void()> work);
+    // A named-object message as the Java layer sends it: queued from any thread, then delivered
+    // on the main thread to the components of the first active object of that name.
+    void SendNamedMessage(std::string objectName, std::string method, std::string text);
+
+    // Objects marked so survive LoadScene; every other scene object is destroyed by it.
+    void KeepAcrossScenes(GameObject& object) override;
+    void LoadScene();
+
+    size_t RootCount() const { return _roots.size(); }
+    GameObject& Root(size_t index) const { return *_roots[index]; }
+    GameObject* FindActiveObject(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view category, std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType() const;
+
+    Clock& GetClock() const { return *_clock; }
+    Resources& GetResources() { return _resources; }
+    ComponentRegistry& GetComponentRegistry() { return _registry; }
+    Templates& GetTemplates() { return _templates; }
+    ObjectPool& GetPool() { return _pool; }
+    Tweens& GetTweens() { return _tweens; }
+    RoutineScheduler& GetRoutines() { return _routines; }
+    // The app's service registry.
+    Services& GetServices() { return _services; }
+    // The platform's backends chosen at start-up (save store, Java layer, notification service).
+    Services& GetBackends() { return _backends; }
+
+    void AddFrameSystem(FrameSystem& system);
+    void RemoveFrameSystem(FrameSystem& system);
+
+    // One-per-process instances (PersistentSingleton), kept per engine; a destroyed instance
+    // reads as none.
+    template <class T>
+    T* Singleton() const;
+    template <class T>
+    void SetSingleton(T* instance);
+
+private:
+    friend class Component;
+    friend class GameObject;
+
+    void ScheduleFirstActivation(Component& component) override;
+    void ScheduleUpdates(Component& component) override;
+    void RunFirstActivations();
+    void RunUpdates(float deltaSeconds);
+    void RunDeferredDestroys();
+    void DrainMainThreadQueue();
+    void DeliverNamedMessage(const std::string& objectName, const std::string& method,
+                             const std::string& text);
+    std::unique_ptr<GameObject> TakeRoot(GameObject& object) override;
+    void AdoptRoot(std::unique_ptr<GameObject> object) override;
+
+    std::unique_ptr<VirtualClock> _ownClock;
+    Clock* _clock;
+    double _time = 0;
+    float _deltaTime = 0;
+    uint64_t _frame = 0;
+    int _screenWidth;
+    int _screenHeight;
+
+    Resources _resources;
+    ComponentRegistry _registry;
+    Templates _templates{*this, _resources, _registry};
+    ObjectPool _pool{*this, _templates};
+    Tweens _tweens;
+    // Services go before backends, since they use them until their last moment.
+    Services _backends;
+    Services _services;
+    // Routines go first at teardown: their frames may hold handles to services.
+    RoutineScheduler _routines;
+
+    std::vector<std::unique_ptr<GameObject>> _roots;
+    std::vector<Ref<Component>> _pendingStarts;
+    std::vector<Ref<Component>> _updating;
+    std::vector<Ref<GameObject>> _pendingObjectDestroys;
+    std::vector<Ref<Component>> _pendingComponentDestroys;
+    std::vector<FrameSystem*> _systems;
+    std::unordered_map<std::type_index, Ref<Object>> _singletons;
+
+    std::mutex _queueMutex;
+    std::vector<std::function<void()>> _mainThreadQueue;
+    std::vector<std::function<void()>> _draining;
+};
+
+template <class T>
+T* Engine::FindObjectOfType() const {
+    for (const auto& root : _roots) {
+        if (T* found = root->GetComponentInChildren<T>(false))
+            return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Engine::Singleton() const {
+    const auto it = _singletons.find(std::type_index(typeid(T)));
+    return it == _singletons.end() ? nullptr : static_cast<T*>(it->second.Get());
+}
+
+template <class T>
+void Engine::SetSingleton(T* instance) {
+    _singletons[std::type_index(typeid(T))] = Ref<Object>(instance);
+}
+
+}  // namespace platform

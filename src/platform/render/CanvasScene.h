@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/scene/Transform.h"
+
+namespace platform {
+
+class Canvas;
+class Engine;
+class GameObject;
+class Graphic;
+class SpriteRenderer;
+
+// How the reference canvas sits on the screen: scaled to fit the reference size inside the
+// screen, then widened or heightened to cover it, centred.
+struct ScreenMapping {
+    int screenWidth = 0;
+    int screenHeight = 0;
+    float scale = 1;  // screen pixels per reference pixel
+    Vec2 canvasSize;  // the root canvases' size in reference pixels
+
+    static ScreenMapping For(int screenWidth, int screenHeight);
+
+    // From canvas space (reference pixels, origin at the centre, y up) to screen pixels.
+    Affine2D CanvasToScreen() const;
+    Vec2 ScreenToCanvas(Vec2 screen) const;
+    Vec2 CanvasToScreen(Vec2 canvas) const;
+};
+
+// The scene as the UI sees it in one frame: the canvas layers in drawing order, each with its
+// graphics in drawing order and what the canvas groups above them say, and the world sprites.
+// Collecting lays the root canvases out over the screen. Graphics below a RectMask carry the
+// screen rectangle they are clipped to. The lists are kept between frames, so
+// a steady scene collects without allocating.
+class CanvasScene {
+public:
+    struct Element {
+        Graphic* graphic;
+        float alpha;
+        bool interactable;
+        bool blocksRaycasts;
+        int32_t clip = -1;  // index in Clips(), or none
+    };
+    struct Layer {
+        Canvas* canvas;
+        size_t first;  // range in Elements()
+        size_t count;
+    };
+
+    void Collect(Engine& engine);
+
+    const ScreenMapping& Mapping() const { return _mapping; }
+    const std::vector<Layer>& Layers() const { return _layers; }
+    const std::vector<Element>& Elements() const { return _elements; }
+    const std::vector<SpriteRenderer*>& WorldSprites() const { return _sprites; }
+    // Clip rectangles in screen pixels.
+    const std::vector<Rect>& Clips() const { return _clips; }
+
+    // The topmost element whose graphic is a raycast target under the screen point, or null.
+    const Element* HitTest(Vec2 screen) const;
+
+private:
+    struct Walk {
+        size_t layer;
+        float alpha;
+        bool interactable;
+        bool blocksRaycasts;
+        int32_t clip;
+    };
+    void Visit(GameObject& object, Walk walk, bool underCanvas);
+
+    ScreenMapping _mapping;
+    std::vector<Layer> _layers;
+    std::vector<Element> _elements;
+    // Each layer's elements are gathered apart, then laid end to end in layer order.
+    std::vector<std::vector<Element>> _perLayer;
+    std::vector<SpriteRenderer*> _sprites;
+    std::vector<Rect> _clips;
+    std::vector<size_t> _order;
+    std::vector<Layer> _unsorted;
+};
+
+}  // namespace platform

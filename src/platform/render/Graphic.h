@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
+
+namespace platform {
+
+class RectTransform;
+class Renderer;
+
+// Something a canvas draws in its object's rectangle: the common part of Image, RawImage and
+// Text. A raycast target catches the finger for the control it sits on or under.
+class Graphic : public Component {
+public:
+    Color color = kWhite;
+    bool raycastTarget = true;
+
+    // Draws with the map from canvas space (reference pixels, origin at the centre, y up) to the
+    // screen, and the alpha of the canvas groups above it.
+    virtual void Draw(Renderer& renderer, const Affine2D& canvasToScreen, float alpha) = 0;
+    // The rectangle the graphic covers in its object's space, for drawing and hit tests.
+    virtual Rect DrawRect() const;
+
+    RectTransform* GetRect() const;
+    void BindFields(FieldBinder& fields) override;
+
+protected:
+    Color Tinted(float alpha) const { return {color.r, color.g, color.b, color.a * alpha}; }
+};
+
+}  // namespace platform

@@ -1,0 +1,201 @@
+#include "platform/text/Localization.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <utility>
+
+#include "platform/base/Log.h"
+#include "platform/text/BidiText.h"
+
+namespace platform {
+
+struct Localization::ChangeToken::Listeners {
+    struct Entry {
+        uint64_t id;
+        ChangeListener listener;
+    };
+    std::vector<Entry> entries;
+    uint64_t nextId = 1;
+
+    bool Has(uint64_t id) const {
+        return std::any_of(entries.begin(), entries.end(),
+                           [id](const Entry& e) { return e.id == id; });
+    }
+};
+
+Localization::ChangeToken::ChangeToken(ChangeToken&& other) noexcept
+    : _listeners(std::move(other._listeners)), _id(std::exchange(other._id, 0)) {}
+
+Localization::ChangeToken& Localization::ChangeToken::operator=(ChangeToken&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        _listeners = std::move(other._listeners);
+        _id = std::exchange(other._id, 0);
+    }
+    return *this;
+}
+
+void Localization::ChangeToken::Reset() {
+    if (auto listeners = _listeners.lock()) {
+        auto& entries = listeners->entries;
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [this](const Listeners::Entry& e) { return e.id == _id; }),
+                      entries.end());
+    }
+    _listeners.reset();
+    _id = 0;
+}
+
+Localization::Localization(std::vector<Language> languages)
+    : _languages(std::move(languages)), _listeners(std::make_shared<ChangeToken::Listeners>()) {
+    const auto english = std::find_if(_languages.begin(), _languages.end(),
+                                      [](const Language& l) { return l.code == "en"; });
+    if (english != _languages.end())
+        _current = static_cast<size_t>(english - _languages.begin());
+}
+
+Localization::~Localization() = default;
+
+Result<Language> Localization::ParseLanguage(std::string_view json) {
+    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+    if (root.is_discarded())
+        return Result<Language>::Fail("not JSON");
+    if (!root.is_object())
+        return Result<Language>::Fail("not a JSON object");
+    Language language;
+    const auto code = root.find("code");
+    const auto name = root.find("name");
+    const auto terms = root.find("terms");
+    if (code == root.end() || !code->is_string() || code->get<std::string>().empty())
+        return Result<Language>::Fail("no \"code\" text");
+    if (name == root.end() || !name->is_string() || name->get<std::string>().empty())
+        return Result<Language>::Fail("no \"name\" text");
+    if (terms == root.end() || !terms->is_object())
+        return Result<Language>::Fail("no \"terms\" object");
+    language.code = code->get<std::string>();
+    language.name = name->get<std::string>();
+    if (const auto rtl = root.find("rightToLeft"); rtl != root.end()) {
+        if (!rtl->is_boolean())
+            return Result<Language>::Fail("\"rightToLeft\" is not true or false");
+        language.rightToLeft = rtl->get<bool>();
+    }
+    for (const auto& [key, text] : terms->items()) {
+        if (!text.is_string())
+            return Result<Language>::Fail("term \"" + key + "\" is not a text");
+        language.terms.emplace(key, text.get<std::string>());
+    }
+    return Result<Language>::Ok(std::move(language));
+}
+
+std::unique_ptr<Localization> Localization::LoadFolder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    }
+    if (error)
+        EngineLog::Error("Localization: cannot read " + folder.string() + ": " + error.message());
+    std::sort(files.begin(), files.end());
+
+    std::vector<Language> languages;
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        auto language = in ? ParseLanguage(bytes.str()) : Result<Language>::Fail("cannot be read");
+        if (!language) {
+            EngineLog::Error("Localization: skipped " + file.string() + ": " + language.Error());
+            continue;
+        }
+        const bool duplicate =
+            std::any_of(languages.begin(), languages.end(), [&](const Language& l) {
+                return l.code == language.Value().code || l.name == language.Value().name;
+            });
+        if (duplicate) {
+            EngineLog::Error("Localization: skipped " + file.string() + ": language \"" +
+                             language.Value().code + "\" is already loaded");
+            continue;
+        }
+        languages.push_back(std::move(language.Value()));
+    }
+    return std::make_unique<Localization>(std::move(languages));
+}
+
+const Language* Localization::Current() const {
+    return _languages.empty() ? nullptr : &_languages[_current];
+}
+
+std::string Localization::CurrentLanguage() const {
+    return Current() ? Current()->name : std::string();
+}
+
+std::string Localization::CurrentLanguageCode() const {
+    return Current() ? Current()->code : std::string();
+}
+
+bool Localization::IsRightToLeft() const {
+    return Current() && Current()->rightToLeft;
+}
+
+void Localization::SetCurrentLanguage(std::string_view nameOrCode) {
+    const auto found = std::find_if(_languages.begin(), _languages.end(), [&](const Language& l) {
+        return l.name == nameOrCode || l.code == nameOrCode;
+    });
+    if (found == _languages.end()) {
+        EngineLog::Error("Localization: no language \"" + std::string(nameOrCode) +
+                         "\"; keeping \"" + CurrentLanguage() + "\"");
+        return;
+    }
+    const auto index = static_cast<size_t>(found - _languages.begin());
+    if (index == _current)
+        return;
+    _current = index;
+    NotifyChange();
+}
+
+std::string Localization::GetTermTranslation(std::string_view term, RightToLeftFix fix) const {
+    const Language* language = Current();
+    if (language) {
+        const auto found = language->terms.find(std::string(term));
+        if (found != language->terms.end())
+            return fix == RightToLeftFix::On && language->rightToLeft
+                       ? FixRightToLeft(found->second)
+                       : found->second;
+    }
+    if (_reportedMissing.emplace(term).second) {
+        EngineLog::Write("Localization: no term \"" + std::string(term) + "\" in \"" +
+                         CurrentLanguage() + "\"");
+    }
+    return std::string(term);
+}
+
+std::string Localization::FixRightToLeft(std::string text) {
+    // The one place where a right-to-left translation is put into display order. The renderer
+    // shapes each line as one right-to-left run (HarfBuzz joins the Arabic letters there), so
+    // FriBidi leaves the right-to-left stretches in logical order and turns only numbers and
+    // Latin words round, which the run turns back; BidiText explains the choice. A Text draws
+    // any text with right-to-left letters as such a run.
+    return BidiText::ToRightToLeftRun(text);
+}
+
+Localization::ChangeToken Localization::AddChangeListener(ChangeListener listener) {
+    const uint64_t id = _listeners->nextId++;
+    _listeners->entries.push_back({id, std::move(listener)});
+    return ChangeToken(_listeners, id);
+}
+
+void Localization::NotifyChange() {
+    // A listener may add or stop listeners while it runs, so the list is copied first and a
+    // listener stopped meanwhile is skipped.
+    const auto snapshot = _listeners->entries;
+    const auto listeners = _listeners;
+    for (const auto& entry : snapshot) {
+        if (listeners->Has(entry.id))
+            entry.listener();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/base/Result.h"
+
+namespace platform {
+
+// One translation: a language's identity and its term-to-text table.
+struct Language {
+    std::string code;  // "en"
+    std::string name;  // "English"
+    bool rightToLeft = false;
+    std::unordered_map<std::string, std::string> terms;
+};
+
+enum class RightToLeftFix { Off, On };
+
+// Keeps the languages, the current one and the listeners that rebind texts when it changes.
+// Lives on the main thread.
+class Localization {
+public:
+    using ChangeListener = std::function<void()>;
+
+    // Stops one listener when destroyed or reset; outliving the localization is harmless.
+    class [[nodiscard]] ChangeToken {
+    public:
+        ChangeToken() = default;
+        ChangeToken(ChangeToken&& other) noexcept;
+        ChangeToken& operator=(ChangeToken&& other) noexcept;
+        ChangeToken(const ChangeToken&) = delete;
+        ChangeToken& operator=(const ChangeToken&) = delete;
+        ~ChangeToken() { Reset(); }
+
+        void Reset();
+
+    private:
+        friend class Localization;
+        struct Listeners;
+        ChangeToken(std::weak_ptr<Listeners> listeners, uint64_t id)
+            : _listeners(std::move(listeners)), _id(id) {}
+
+        std::weak_ptr<Listeners> _listeners;
+        uint64_t _id = 0;
+    };
+
+    // The first language is current unless one has the code "en".
+    explicit Localization(std::vector<Language> languages = {});
+    Localization(const Localization&) = delete;
+    Localization& operator=(const Localization&) = delete;
+    ~Localization();
+
+    // Reads every <code>.json of a folder, in the order of their names; a damaged file is
+    // logged and skipped.
+    static std::unique_ptr<Localization> LoadFolder(const std::filesystem::path& folder);
+    // {"code": "en", "name": "English", "rightToLeft": false, "terms": {"key": "text", ...}}
+    static Result<Language> ParseLanguage(std::string_view json);
+
+    const std::vector<Language>& Languages() const { return _languages; }
+    // The current language's name, or an empty text when there are no languages.
+    std::string CurrentLanguage() const;
+    std::string CurrentLanguageCode() const;
+    bool IsRightToLeft() const;
+
+    // By name or by code. An unknown language is logged and nothing changes; choosing the
+    // current one again notifies nobody.
+    void SetCurrentLanguage(std::string_view nameOrCode);
+
+    // The term's text in the current language; a term it lacks gives the term itself and is
+    // logged once.
+    std::string GetTermTranslation(std::string_view term,
+                                   RightToLeftFix fix = RightToLeftFix::On) const;
+
+    ChangeToken AddChangeListener(ChangeListener listener);
+
+private:
+    const Language* Current() const;
+    static std::string FixRightToLeft(std::string text);
+    void NotifyChange();
+
+    std::vector<Language> _languages;
+    size_t _current = 0;
+    std::shared_ptr<ChangeToken::Listeners> _listeners;
+    mutable std::unordered_set<std::string> _reportedMissing;
+};
+
+}  // namespace platform

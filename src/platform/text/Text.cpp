@@ -1,0 +1,86 @@
+#include "platform/text/Text.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/assets/FieldBinder.h"
+#include "platform/base/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/BidiText.h"
+
+namespace platform {
+
+namespace {
+constexpr std::array<std::pair<std::string_view, TextAlignment>, 9> kAlignments{{
+    {"UpperLeft", TextAlignment::UpperLeft},
+    {"UpperCenter", TextAlignment::UpperCenter},
+    {"UpperRight", TextAlignment::UpperRight},
+    {"MiddleLeft", TextAlignment::MiddleLeft},
+    {"MiddleCenter", TextAlignment::MiddleCenter},
+    {"MiddleRight", TextAlignment::MiddleRight},
+    {"LowerLeft", TextAlignment::LowerLeft},
+    {"LowerCenter", TextAlignment::LowerCenter},
+    {"LowerRight", TextAlignment::LowerRight},
+}};
+}  // namespace
+
+std::optional<TextAlignment> Text::ParseAlignment(std::string_view name) {
+    for (const auto& [key, value] : kAlignments) {
+        if (key == name)
+            return value;
+    }
+    return std::nullopt;
+}
+
+TextDirection Text::Direction() const {
+    if (direction)
+        return *direction;
+    return BidiText::HasRightToLeftLetters(text) ? TextDirection::RightToLeft
+                                                 : TextDirection::LeftToRight;
+}
+
+TextStyle Text::Style() const {
+    TextStyle style;
+    style.font = font;
+    style.fontSize = fontSize;
+    style.color = color;
+    style.alignment = alignment;
+    style.wrap = wrap;
+    style.direction = Direction();
+    if (style.direction == TextDirection::RightToLeft) {
+        const int column = static_cast<int>(alignment) % 3;
+        const int row = static_cast<int>(alignment) / 3;
+        style.alignment = static_cast<TextAlignment>(row * 3 + (2 - column));
+    }
+    return style;
+}
+
+void Text::Draw(Renderer& renderer, const Affine2D& canvasToScreen, float alpha) {
+    if (text.empty())
+        return;
+    TextStyle style = Style();
+    style.color = Tinted(alpha);
+    renderer.DrawText(text, canvasToScreen * GetTransform().WorldMatrix(), DrawRect(), style);
+}
+
+void Text::BindFields(FieldBinder& fields) {
+    Graphic::BindFields(fields);
+    fields.Bind("text", text);
+    fields.Bind("fontSize", fontSize);
+    fields.Bind("font", font);
+    fields.Bind("wrap", wrap);
+    fields.Bind("alignment", _alignmentName);
+}
+
+void Text::OnCreated() {
+    if (_alignmentName.empty())
+        return;
+    if (const auto parsed = ParseAlignment(_alignmentName)) {
+        alignment = *parsed;
+    } else {
+        EngineLog::Error("text on " + GetGameObject().Name() + ": unknown alignment '" +
+                         _alignmentName + "', centred instead");
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/render/Graphic.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+// A UTF-8 text drawn in its object's rectangle. Texts let the finger through by default, so a
+// label never steals the press of the button it sits on.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    float fontSize = 40;
+    std::string font = "Fonts/DejaVuSans";
+    bool wrap = true;
+    TextAlignment alignment = TextAlignment::MiddleCenter;
+    // None: from the text. A text with right-to-left letters (a translation that the
+    // localization put into display order) is drawn as a right-to-left run, and its left and
+    // right alignments swap, so it starts at the right edge; any other text is left to right.
+    std::optional<TextDirection> direction;
+
+    void SetText(std::string value) { text = std::move(value); }
+    const std::string& GetText() const { return text; }
+    TextDirection Direction() const;
+    TextStyle Style() const;
+
+    void Draw(Renderer& renderer, const Affine2D& canvasToScreen, float alpha) override;
+    void BindFields(FieldBinder& fields) override;
+
+    // "UpperLeft" to "LowerRight", as templates name them.
+    static std::optional<TextAlignment> ParseAlignment(std::string_view name);
+
+protected:
+    void OnCreated() override;
+
+private:
+    std::string _alignmentName;
+};
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/ui/BackButton.h"
+
+#include <algorithm>
+
+namespace platform {
+
+BackConnection::BackConnection(BackConnection&& other) noexcept
+    : _receiver(std::move(other._receiver)) {
+    other._receiver.reset();
+}
+
+BackConnection& BackConnection::operator=(BackConnection&& other) noexcept {
+    if (this != &other) {
+        Disconnect();
+        _receiver = std::move(other._receiver);
+        other._receiver.reset();
+    }
+    return *this;
+}
+
+void BackConnection::Disconnect() {
+    if (auto receiver = _receiver.lock()) {
+        receiver->live = false;
+        receiver->handler = nullptr;
+    }
+    _receiver.reset();
+}
+
+bool BackConnection::IsConnected() const {
+    const auto receiver = _receiver.lock();
+    return receiver && receiver->live;
+}
+
+BackButton& BackButton::Of(Engine& engine) {
+    if (auto* existing = engine.GetBackends().TryResolve<BackButton>())
+        return *existing;
+    return engine.GetBackends().Register<BackButton>(std::make_unique<BackButton>(engine));
+}
+
+BackButton::BackButton(Engine& engine) : _engine(engine) {
+    _engine.AddFrameSystem(*this);
+}
+
+BackButton::~BackButton() {
+    _engine.RemoveFrameSystem(*this);
+}
+
+BackConnection BackButton::Connect(Handler handler, BackStream stream) {
+    auto receiver = std::make_shared<BackConnection::Receiver>();
+    receiver->handler = std::move(handler);
+    receiver->stream = stream;
+    std::erase_if(_receivers, [](const auto& r) { return !r->live; });
+    _receivers.push_back(receiver);
+    return BackConnection(receiver);
+}
+
+size_t BackButton::ReceiverCount() const {
+    return static_cast<size_t>(
+        std::count_if(_receivers.begin(), _receivers.end(), [](const auto& r) { return r->live; }));
+}
+
+void BackButton::Press() {
+    // Receivers connected during the press hear the next one; disconnected ones stop at once.
+    const auto receivers = _receivers;
+    for (const auto& receiver : receivers) {
+        if (!receiver->live)
+            continue;
+        if (receiver->stream == BackStream::WhileEnabled && !_enabled)
+            continue;
+        const Handler handler = receiver->handler;
+        handler(BackSignal{});
+    }
+}
+
+void BackButton::BeforeUpdate(Engine&) {
+    while (_posted > 0) {
+        --_posted;
+        Press();
+    }
+}
+
+}  // namespace platform

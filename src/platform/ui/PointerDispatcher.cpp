@@ -1,0 +1,135 @@
+#include "platform/ui/PointerDispatcher.h"
+
+#include "platform/render/Graphic.h"
+#include "platform/ui/UIDragHandler.h"
+#include "platform/ui/UISelectable.h"
+
+namespace platform {
+
+PointerDispatcher& PointerDispatcher::Of(Engine& engine) {
+    if (auto* existing = engine.GetBackends().TryResolve<PointerDispatcher>())
+        return *existing;
+    return engine.GetBackends().Register<PointerDispatcher>(
+        std::make_unique<PointerDispatcher>(engine));
+}
+
+PointerDispatcher::PointerDispatcher(Engine& engine) : _engine(engine) {
+    _engine.AddFrameSystem(*this);
+}
+
+PointerDispatcher::~PointerDispatcher() {
+    _engine.RemoveFrameSystem(*this);
+}
+
+void PointerDispatcher::Post(PointerPhase phase, Vec2 screen) {
+    _queue.push_back({phase, screen});
+}
+
+void PointerDispatcher::BeforeUpdate(Engine&) {
+    _handling.swap(_queue);
+    for (const Event& e : _handling)
+        Handle(e.phase, e.screen);
+    _handling.clear();
+}
+
+UISelectable* PointerDispatcher::Find(Vec2 screen, bool& interactable) {
+    _scene.Collect(_engine);
+    const CanvasScene::Element* hit = _scene.HitTest(screen);
+    interactable = false;
+    if (!hit)
+        return nullptr;
+    for (GameObject* o = &hit->graphic->GetGameObject(); o; o = o->Parent()) {
+        if (auto* control = o->GetComponent<UISelectable>(); control && control->IsEnabled()) {
+            interactable = hit->interactable && control->IsInteractable();
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* PointerDispatcher::HitObject(Vec2 screen) {
+    _scene.Collect(_engine);
+    const CanvasScene::Element* hit = _scene.HitTest(screen);
+    return hit ? &hit->graphic->GetGameObject() : nullptr;
+}
+
+UISelectable* PointerDispatcher::ControlAt(Vec2 screen) {
+    bool interactable = false;
+    UISelectable* control = Find(screen, interactable);
+    return interactable ? control : nullptr;
+}
+
+Component* PointerDispatcher::DragHandlerAt(Vec2 screen) {
+    _scene.Collect(_engine);
+    const CanvasScene::Element* hit = _scene.HitTest(screen);
+    if (!hit || !hit->interactable)
+        return nullptr;
+    for (GameObject* o = &hit->graphic->GetGameObject(); o; o = o->Parent()) {
+        for (size_t i = 0; i < o->ComponentCount(); ++i) {
+            Component& c = o->ComponentAt(i);
+            if (dynamic_cast<UIDragHandler*>(&c) && c.IsActiveAndEnabled())
+                return &c;
+        }
+    }
+    return nullptr;
+}
+
+UIDragHandler* PointerDispatcher::Dragged() const {
+    Component* c = _dragged.Get();
+    return c && c->IsActiveAndEnabled() ? dynamic_cast<UIDragHandler*>(c) : nullptr;
+}
+
+void PointerDispatcher::HandleWheel(Vec2 screen, float notches) {
+    if (Component* c = DragHandlerAt(screen))
+        dynamic_cast<UIDragHandler*>(c)->ScrollWheel(notches);
+}
+
+void PointerDispatcher::Handle(PointerPhase phase, Vec2 screen) {
+    _lastPosition = screen;
+    const Vec2 canvas =
+        ScreenMapping::For(_engine.ScreenWidth(), _engine.ScreenHeight()).ScreenToCanvas(screen);
+    switch (phase) {
+        case PointerPhase::Down: {
+            if (UISelectable* previous = _pressed.Get())
+                previous->PointerUp(false);  // a lost release ends the old press first
+            _pressed = nullptr;
+            if (UIDragHandler* previous = Dragged())
+                previous->EndTouch(canvas);
+            _dragged = DragHandlerAt(screen);
+            if (UIDragHandler* handler = Dragged())
+                handler->BeginTouch(canvas);
+            if (UISelectable* control = ControlAt(screen)) {
+                _pressed = control;
+                control->PointerDown();
+            }
+            break;
+        }
+        case PointerPhase::Move: {
+            UIDragHandler* handler = Dragged();
+            if (!handler)
+                break;
+            if (handler->MoveTouch(canvas)) {
+                if (UISelectable* control = _pressed.Get()) {
+                    _pressed = nullptr;
+                    control->PointerUp(false);
+                }
+            }
+            break;
+        }
+        case PointerPhase::Up: {
+            if (UIDragHandler* handler = Dragged())
+                handler->EndTouch(canvas);
+            _dragged = nullptr;
+            UISelectable* control = _pressed.Get();
+            _pressed = nullptr;
+            if (control) {
+                bool interactable = false;
+                const bool over = Find(screen, interactable) == control && interactable;
+                control->PointerUp(over);
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace platform

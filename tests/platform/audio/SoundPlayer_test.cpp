@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "platform/audio/NullSoundPlayer.h"
+#include "support/LogCapture.h"
+
+namespace platform {
+namespace {
+
+const AudioClip kShot{"Sounds/Shot", "/assets/Sounds/Shot.wav"};
+const AudioClip kClick{"Sounds/Click", "/assets/Sounds/Click.wav"};
+
+TEST(NullSoundPlayerTest, CountsPlaysPerClipAndOnlyUnmutedOnesAsAudible) {
+    NullSoundPlayer player;
+    player.Preload(kShot);
+    player.Preload(kClick);
+    player.Play(kShot);
+    player.SetMute(true);
+    player.Play(kShot);
+    player.Play(kClick);
+    player.SetMute(false);
+    player.Play(kShot);
+
+    EXPECT_EQ(player.PlayCount(), 4);
+    EXPECT_EQ(player.PlayCount(kShot), 3);
+    EXPECT_EQ(player.PlayCount(kClick), 1);
+    EXPECT_EQ(player.AudiblePlayCount(), 2);
+}
+
+TEST(NullSoundPlayerTest, ClipObjectsOfOneFileShareTheirLoadedSound) {
+    NullSoundPlayer player;
+    player.Preload(kShot);
+    const AudioClip sameFile{"Other/Name", kShot.file};
+    EXPECT_TRUE(player.IsLoaded(sameFile));
+    player.Play(sameFile);
+    EXPECT_EQ(player.PlayCount(kShot), 1);
+}
+
+TEST(NullSoundPlayerTest, WarnsOnceAboutAClipPlayedBeforeItWasPreloaded) {
+    NullSoundPlayer player;
+    player.Preload(kClick);
+    const LogCapture log;
+    player.Play(kClick);
+    EXPECT_TRUE(log.Lines().empty());
+
+    player.Play(kShot);
+    player.Play(kShot);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("'Sounds/Shot'"), std::string::npos);
+    EXPECT_NE(log.Lines()[0].find("before it was preloaded"), std::string::npos);
+    EXPECT_EQ(log.Levels()[0], LogLevel::Warning);
+    EXPECT_TRUE(player.IsLoaded(kShot));
+    EXPECT_EQ(player.PlayCount(kShot), 2);
+}
+
+TEST(NullSoundPlayerTest, MuteIsOneGlobalFlag) {
+    NullSoundPlayer player;
+    EXPECT_FALSE(player.IsMuted());
+    player.SetMute(true);
+    EXPECT_TRUE(player.IsMuted());
+    player.SetMute(false);
+    EXPECT_FALSE(player.IsMuted());
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,247 @@
+#include "platform/sdl/SdlHeadless.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
+#include "platform/render/RawImage.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/sdl/HeadlessSdlTest.h"
+#include "platform/sdl/SdlLibrary.h"
+#include "platform/text/Text.h"
+#include "platform/ui/UITestScene.h"
+#include "support/TempDir.h"
+
+namespace platform {
+namespace {
+
+bool Near(Color a, Color b) {
+    const float e = 2.5f / 255;
+    return std::abs(a.r - b.r) < e && std::abs(a.g - b.g) < e && std::abs(a.b - b.b) < e;
+}
+
+class SdlHeadlessTest : public HeadlessSdlTest {
+protected:
+    // A canvas point (reference pixels from the centre, y up) on the half-size screen.
+    static Vec2 Pixel(Vec2 canvas) { return {270 + canvas.x / 2, 480 - canvas.y / 2}; }
+
+    Color At(Vec2 canvas) {
+        const Vec2 p = Pixel(canvas);
+        return headless->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+};
+
+TEST_F(SdlHeadlessTest, ScreenshotHasTheScreenSizeAndTheImageColour) {
+    ASSERT_TRUE(headless);
+    SceneRenderer renderer(scene.engine, headless->GetRenderer());
+    renderer.clearColor = {0, 0, 0, 1};
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    scene.MakeBox("red", canvas, {-200, 400}, {200, 200}).GetComponent<Image>()->color = {1, 0, 0,
+                                                                                          1};
+    GameObject& half = scene.MakeBox("half", canvas, {200, 400}, {200, 200});
+    half.GetComponent<Image>()->color = {0, 0, 1, 0.5f};
+    scene.Tick();
+
+    EXPECT_TRUE(Near(At({-200, 400}), {1, 0, 0, 1}));
+    EXPECT_TRUE(Near(At({200, 400}), {0, 0, 0.5f, 1})) << "blended over the clear colour";
+    EXPECT_TRUE(Near(At({0, -400}), {0, 0, 0, 1}));
+
+    const auto file = assets.Path() / "shots/frame.png";
+    auto shot = headless->GetRenderer().Screenshot(file);
+    ASSERT_TRUE(shot) << shot.Error();
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 540);
+    EXPECT_EQ(png->h, 960);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    const Vec2 p = Pixel({-200, 400});
+    const auto* pixel = static_cast<const Uint8*>(rgba->pixels) +
+                        static_cast<int>(p.y) * rgba->pitch + static_cast<int>(p.x) * 4;
+    EXPECT_GE(pixel[0], 250);
+    EXPECT_LE(pixel[1], 5);
+    EXPECT_LE(pixel[2], 5);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+}
+
+TEST_F(SdlHeadlessTest, SpritesTexturesAndTextDraw) {
+    ASSERT_TRUE(headless);
+    assets.Write("Sprites/Green.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                 R"(<rect width="10" height="10" fill="#00ff00"/></svg>)");
+    SceneRenderer renderer(scene.engine, headless->GetRenderer());
+    renderer.clearColor = {0, 0, 0, 1};
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    Image& sprite = *scene.MakeBox("sprite", canvas, {-300, 0}, {200, 200}).GetComponent<Image>();
+    sprite.sprite = scene.engine.GetResources().Load<Sprite>("Sprites/Green").Value();
+
+    PixelTexture texture(2, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x)
+            texture.SetPixel(x, y, 255, 255, 0);
+    }
+    GameObject& raw = scene.engine.CreateObject("raw", &canvas, TransformKind::Rect);
+    raw.GetRectTransform()->anchoredPosition = {300, 0};
+    raw.GetRectTransform()->sizeDelta = {200, 200};
+    raw.AddComponent<RawImage>().texture = &texture;
+
+    GameObject& label = scene.engine.CreateObject("label", &canvas, TransformKind::Rect);
+    label.GetRectTransform()->anchoredPosition = {0, -600};
+    label.GetRectTransform()->sizeDelta = {800, 200};
+    auto& text = label.AddComponent<Text>();
+    text.SetText("HELLO");
+    text.fontSize = 120;
+    scene.Tick();
+
+    EXPECT_TRUE(Near(At({-300, 0}), {0, 1, 0, 1}));
+    EXPECT_TRUE(Near(At({300, 0}), {1, 1, 0, 1}));
+    int lit = 0;
+    for (int x = -400; x < 400; x += 4) {
+        if (At({static_cast<float>(x), -600}).r > 0.5f)
+            ++lit;
+    }
+    EXPECT_GT(lit, 10) << "the text left white pixels on its line";
+
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x)
+            texture.SetPixel(x, y, 255, 0, 255);
+    }
+    texture.MarkChanged();
+    scene.Tick();
+    EXPECT_TRUE(Near(At({300, 0}), {1, 0, 1, 1})) << "a changed texture is uploaded again";
+    raw.GetComponent<RawImage>()->texture = nullptr;
+}
+
+// Fills go to the surface's pixels without SDL; they must come out as SDL's own fills would,
+// over every destination value, at fractional and clipped positions.
+TEST_F(SdlHeadlessTest, FillsMatchSdlsSoftwareFill) {
+    constexpr int kWidth = 512, kHeight = 16;
+    auto made = SdlHeadless::Create(kWidth, kHeight, scene.engine.GetResources());
+    ASSERT_TRUE(made) << made.Error();
+    SdlRenderer& ours = made.Value()->GetRenderer();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+
+    struct Fill {
+        SDL_FRect rect;
+        SDL_Color color;
+    };
+    std::vector<Fill> fills;
+    // Stripes of every destination value, then translucent and opaque fills over them.
+    for (int v = 0; v < 256; ++v) {
+        fills.push_back(
+            {{v * 2.0f, 0, 2, kHeight},
+             {static_cast<Uint8>(v), static_cast<Uint8>(255 - v), static_cast<Uint8>(v * 7), 255}});
+    }
+    fills.push_back({{-3.5f, 2.7f, kWidth + 10.0f, 3.2f}, {5, 8, 13, 184}});
+    fills.push_back({{10.6f, 0.4f, 300.3f, 20}, {255, 200, 51, 1}});
+    fills.push_back({{100.2f, 9.9f, 400, 5.5f}, {40, 120, 250, 128}});
+    fills.push_back({{0, 0, kWidth, kHeight}, {255, 255, 255, 254}});
+    fills.push_back({{200.5f, 6.5f, 0.4f, 0.4f}, {0, 255, 0, 255}});
+
+    ours.BeginFrame({0.2f, 0.4f, 0.6f, 1});
+    SDL_SetRenderDrawColor(sdl, 51, 102, 153, 255);
+    SDL_RenderClear(sdl);
+    for (const Fill& f : fills) {
+        const Rect rect{f.rect.x, f.rect.y, f.rect.w, f.rect.h};
+        const Color color{f.color.r / 255.0f, f.color.g / 255.0f, f.color.b / 255.0f,
+                          f.color.a / 255.0f};
+        ours.FillRect(Affine2D{}, rect, color);
+        SDL_SetRenderDrawBlendMode(sdl,
+                                   f.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, f.color.r, f.color.g, f.color.b, f.color.a);
+        SDL_RenderFillRectF(sdl, &f.rect);
+    }
+    ours.EndFrame();
+    SDL_RenderFlush(sdl);
+
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Color got = made.Value()->PixelAt(x, y);
+            const auto* want =
+                static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+            const float channels[4] = {got.r, got.g, got.b, got.a};
+            for (int c = 0; c < 4; ++c) {
+                if (std::lround(channels[c] * 255) != want[c])
+                    ++differing;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+
+// A picture drawn alike on later frames is drawn from a texture made at its exact size, flip
+// and tint; it must look as it did on the first frame.
+TEST_F(SdlHeadlessTest, PicturesLookTheSameOnceSteady) {
+    ASSERT_TRUE(headless);
+    assets.Write("Sprites/Halves.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                 R"(<rect width="10" height="5" fill="#ffffff"/>)"
+                 R"(<rect y="5" width="10" height="5" fill="#808080"/></svg>)");
+    SceneRenderer renderer(scene.engine, headless->GetRenderer());
+    renderer.clearColor = {0, 0, 0, 1};
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    const Sprite* halves = scene.engine.GetResources().Load<Sprite>("Sprites/Halves").Value();
+    struct Case {
+        const char* name;
+        Vec2 at;
+        Vec3 euler;
+        Color tint;
+        Color top;
+        Color bottom;
+    };
+    const Case cases[] = {
+        {"tinted", {-300, 400}, {}, {1, 0.5f, 0, 1}, {1, 0.5f, 0, 1}, {0.5f, 0.25f, 0, 1}},
+        {"flipped", {0, 400}, {180, 0, 0}, kWhite, {0.5f, 0.5f, 0.5f, 1}, {1, 1, 1, 1}},
+        {"translucent", {300, 400}, {}, {0, 1, 1, 0.5f}, {0, 0.5f, 0.5f, 1}, {0, 0.25f, 0.25f, 1}},
+    };
+    for (const Case& c : cases) {
+        GameObject& box = scene.MakeBox(c.name, canvas, c.at, {200, 200});
+        box.GetTransform().SetLocalEulerAngles(c.euler);
+        Image& image = *box.GetComponent<Image>();
+        image.sprite = halves;
+        image.color = c.tint;
+    }
+    GameObject& label = scene.engine.CreateObject("label", &canvas, TransformKind::Rect);
+    label.GetRectTransform()->anchoredPosition = {0, -400};
+    label.GetRectTransform()->sizeDelta = {800, 200};
+    auto& text = label.AddComponent<Text>();
+    text.SetText("HELLO");
+    text.fontSize = 120;
+    text.color = {1, 0, 0, 1};
+
+    auto litPixels = [&] {
+        int lit = 0;
+        for (int x = -400; x < 400; x += 2) {
+            const Color at = At({static_cast<float>(x), -400});
+            if (at.r > 0.5f && at.g < 0.1f && at.b < 0.1f)
+                ++lit;
+        }
+        return lit;
+    };
+    scene.Tick();
+    const int firstLit = litPixels();
+    EXPECT_GT(firstLit, 10) << "the red text is on its line";
+    for (int frame = 0; frame < 3; ++frame) {
+        for (const Case& c : cases) {
+            EXPECT_TRUE(Near(At({c.at.x, c.at.y + 50}), c.top)) << c.name << " frame " << frame;
+            EXPECT_TRUE(Near(At({c.at.x, c.at.y - 50}), c.bottom)) << c.name << " frame " << frame;
+        }
+        EXPECT_NEAR(litPixels(), firstLit, 2) << "frame " << frame;
+        scene.Tick();
+    }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,251 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/audio/NullSoundPlayer.h"
+#include "platform/sdl/SdlSoundPlayer.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace platform {
+namespace {
+
+void AppendLittleEndian(std::string& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// A mono 16-bit PCM WAV file: a square wave of the given amplitude.
+std::string SquareWav(int sampleRate, double seconds, int16_t amplitude) {
+    const auto frames = static_cast<uint32_t>(sampleRate * seconds);
+    std::string wav = "RIFF";
+    AppendLittleEndian(wav, 36 + frames * 2, 4);
+    wav += "WAVEfmt ";
+    AppendLittleEndian(wav, 16, 4);
+    AppendLittleEndian(wav, 1, 2);  // PCM
+    AppendLittleEndian(wav, 1, 2);  // mono
+    AppendLittleEndian(wav, static_cast<uint32_t>(sampleRate), 4);
+    AppendLittleEndian(wav, static_cast<uint32_t>(sampleRate) * 2, 4);
+    AppendLittleEndian(wav, 2, 2);
+    AppendLittleEndian(wav, 16, 2);
+    wav += "data";
+    AppendLittleEndian(wav, frames * 2, 4);
+    for (uint32_t i = 0; i < frames; ++i) {
+        const int16_t sample = (i / 20) % 2 == 0 ? amplitude : static_cast<int16_t>(-amplitude);
+        AppendLittleEndian(wav, static_cast<uint16_t>(sample), 2);
+    }
+    return wav;
+}
+
+// Watches the mixed output on the audio thread: the loudest sample of every buffer.
+class MixWatcher {
+public:
+    MixWatcher() { Mix_RegisterEffect(MIX_CHANNEL_POST, &MixWatcher::OnMix, nullptr, this); }
+    ~MixWatcher() { Mix_UnregisterEffect(MIX_CHANNEL_POST, &MixWatcher::OnMix); }
+
+    // The peaks of the next `count` buffers that start mixing after this call; empty if the
+    // device stopped asking for buffers.
+    std::vector<int> NextPeaks(size_t count) {
+        std::unique_lock lock(_mutex);
+        const size_t from = _peaks.size();
+        const bool mixed = _mixed.wait_for(lock, std::chrono::seconds(10),
+                                           [&] { return _peaks.size() >= from + count + 1; });
+        if (!mixed)
+            return {};
+        // The first buffer counted may have begun before the call; it is left out.
+        return {_peaks.begin() + static_cast<std::ptrdiff_t>(from + 1),
+                _peaks.begin() + static_cast<std::ptrdiff_t>(from + count + 1)};
+    }
+
+private:
+    static void OnMix(int, void* stream, int length, void* self) {
+        auto* const watcher = static_cast<MixWatcher*>(self);
+        const auto* const samples = static_cast<const int16_t*>(stream);
+        int peak = 0;
+        for (int i = 0; i < length / 2; ++i)
+            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        {
+            std::lock_guard lock(watcher->_mutex);
+            watcher->_peaks.push_back(peak);
+        }
+        watcher->_mixed.notify_all();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _mixed;
+    std::vector<int> _peaks;
+};
+
+class SdlSoundPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        _folder.Write("long.wav", SquareWav(8000, 10.0, 8000));
+        static constexpr char kDamaged[] = "RIFF\x10\x00\x00\x00WAVEfmt garbage";
+        _folder.Write("damaged.wav", std::string(kDamaged, sizeof kDamaged - 1));
+        _folder.Write("empty.wav", "");
+    }
+
+    std::unique_ptr<SdlSoundPlayer> Open(SdlAudioSettings settings = {}) {
+        auto opened = SdlSoundPlayer::Open(settings);
+        EXPECT_TRUE(opened) << opened.Error();
+        return opened ? std::move(opened.Value()) : nullptr;
+    }
+
+    AudioClip Clip(const std::string& file) const {
+        return AudioClip{"Sounds/" + file, _folder.Path() / file};
+    }
+
+    const TempDir _folder;
+};
+
+TEST_F(SdlSoundPlayerTest, OpensAt48kHzWithTheRequestedBufferOnTheDummyDevice) {
+    const auto player = Open();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->Frequency(), 48000);
+    EXPECT_GE(player->MixingChannels(), 32);
+    MixWatcher watcher;
+    ASSERT_EQ(watcher.NextPeaks(2).size(), 2u);
+    EXPECT_EQ(player->BufferFrames(), 256);
+}
+
+struct OverlapCase {
+    int mixingChannels;
+    int playing;
+    int64_t takenOver;
+};
+
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+    *os << c.mixingChannels << " channels";
+}
+
+class SdlSoundPlayerOverlapTest : public SdlSoundPlayerTest,
+                                  public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(SdlSoundPlayerOverlapTest, FortyOverlappingShotsAreNeverDropped) {
+    const auto player = Open({.mixingChannels = GetParam().mixingChannels});
+    ASSERT_TRUE(player);
+    const AudioClip shot = Clip("long.wav");
+    player->Preload(shot);
+    for (int i = 0; i < 40; ++i)
+        player->Play(shot);
+    EXPECT_EQ(player->PlayingCount(), GetParam().playing);
+    EXPECT_EQ(player->TakenOverCount(), GetParam().takenOver);
+}
+
+// With too few channels the newest shots take over the oldest ones instead of being lost.
+INSTANTIATE_TEST_SUITE_P(Channels, SdlSoundPlayerOverlapTest,
+                         ::testing::Values(OverlapCase{64, 40, 0}, OverlapCase{32, 32, 8}));
+
+TEST_F(SdlSoundPlayerTest, MuteSilencesTheMixAndUnmuteBringsItBack) {
+    const auto player = Open();
+    ASSERT_TRUE(player);
+    const AudioClip shot = Clip("long.wav");
+    player->Preload(shot);
+    MixWatcher watcher;
+
+    player->SetMute(true);
+    player->Play(shot);
+    EXPECT_TRUE(player->IsMuted());
+    EXPECT_EQ(player->PlayingCount(), 1);
+    EXPECT_EQ(watcher.NextPeaks(3), std::vector<int>(3, 0));
+
+    player->SetMute(false);
+    const std::vector<int> peaks = watcher.NextPeaks(2);
+    ASSERT_EQ(peaks.size(), 2u);
+    EXPECT_GT(peaks[1], 1000);
+}
+
+TEST_F(SdlSoundPlayerTest, StopAllHaltsEverySoundAtOnce) {
+    const auto player = Open();
+    ASSERT_TRUE(player);
+    const AudioClip shot = Clip("long.wav");
+    player->Preload(shot);
+    MixWatcher watcher;
+    for (int i = 0; i < 3; ++i)
+        player->Play(shot);
+    ASSERT_EQ(player->PlayingCount(), 3);
+    ASSERT_GT(watcher.NextPeaks(1).at(0), 1000);
+
+    player->StopAll();
+    EXPECT_EQ(player->PlayingCount(), 0);
+    EXPECT_EQ(watcher.NextPeaks(2), std::vector<int>(2, 0));
+}
+
+TEST_F(SdlSoundPlayerTest, AClipPlayedWithoutPreloadIsLoadedLateWithOneWarning) {
+    const auto player = Open();
+    ASSERT_TRUE(player);
+    const AudioClip shot = Clip("long.wav");
+    const LogCapture log;
+    player->Play(shot);
+    player->Play(shot);
+
+    EXPECT_EQ(player->PlayingCount(), 2);
+    EXPECT_TRUE(player->IsLoaded(shot));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Levels()[0], LogLevel::Warning);
+    EXPECT_NE(log.Lines()[0].find("'Sounds/long.wav'"), std::string::npos);
+}
+
+struct BadFileCase {
+    const char* file;
+    bool preload;
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.file << (c.preload ? ", preloaded" : ", played unloaded");
+}
+
+class SdlSoundPlayerBadFileTest : public SdlSoundPlayerTest,
+                                  public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(SdlSoundPlayerBadFileTest, IsLoggedOnceWithItsReasonAndStaysSilent) {
+    const auto player = Open();
+    ASSERT_TRUE(player);
+    const AudioClip clip = Clip(GetParam().file);
+    const LogCapture log;
+    if (GetParam().preload)
+        player->Preload(clip);
+    player->Play(clip);
+    player->Play(clip);
+    player->Preload(clip);
+
+    EXPECT_FALSE(player->IsLoaded(clip));
+    EXPECT_EQ(player->PlayingCount(), 0);
+    std::vector<std::string> errors;
+    for (size_t i = 0; i < log.Lines().size(); ++i) {
+        if (log.Levels()[i] == LogLevel::Error)
+            errors.push_back(log.Lines()[i]);
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("cannot load clip 'Sounds/" + std::string(GetParam().file) + "'"),
+              std::string::npos);
+    EXPECT_EQ(log.Lines().size(), GetParam().preload ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SdlSoundPlayerBadFileTest,
+                         ::testing::Values(BadFileCase{"missing.wav", true},
+                                           BadFileCase{"damaged.wav", true},
+                                           BadFileCase{"empty.wav", true},
+                                           BadFileCase{"missing.wav", false}));
+
+TEST_F(SdlSoundPlayerTest, TheAppGoesOnSilentlyWhenNoAudioDeviceOpens) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const LogCapture log;
+    const std::unique_ptr<SoundPlayer> player = OpenSoundPlayer();
+    ASSERT_NE(dynamic_cast<NullSoundPlayer*>(player.get()), nullptr);
+    EXPECT_TRUE(log.Contains("the app goes on without sound"));
+    player->Play(Clip("long.wav"));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,334 @@
+#include "platform/storage/SaveStore.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <future>
+#include <map>
+#include <mutex>
+#include <numeric>
+#include <vector>
+
+#include "support/LogCapture.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Record {
+    int id = 0;
+    std::string name;
+    std::vector<int> list;
+    std::map<std::string, bool> used;
+    bool operator==(const Record&) const = default;
+};
+
+void to_json(nlohmann::json& j, const Record& r) {
+    j = {{"id", r.id}, {"name", r.name}, {"list", r.list}, {"used", r.used}};
+}
+
+void from_json(const nlohmann::json& j, Record& r) {
+    j.at("id").get_to(r.id);
+    j.at("name").get_to(r.name);
+    j.at("list").get_to(r.list);
+    j.at("used").get_to(r.used);
+}
+
+const char* const KEYS[] = {"k0", "k1", "k2", "k3"};
+const Record SAMPLE{7, "seven", {3, 1, 3}, {{"12", true}, {"4", false}}};
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The loaded record, or a default one after reporting the failure, so that one fault does not
+// end the whole test program.
+Record Loaded(const SaveStore& store, std::string_view key) {
+    auto loaded = store.Load<Record>(key);
+    if (!loaded) {
+        ADD_FAILURE() << loaded.Error();
+        return {};
+    }
+    return loaded.Value();
+}
+
+// Each test gets its own folder, gone again afterwards.
+class SaveStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetLogToStdout(false); }
+    void TearDown() override {
+        SetLogToStdout(true);
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    // Saves and waits, returning what the completion was told.
+    SaveOutcome SaveNow(SaveStore& store, std::string_view key, const Record& record) {
+        SaveOutcome seen;
+        store.SaveAsync(key, record, [&](const SaveOutcome& o) { seen = o; });
+        store.Flush();
+        return seen;
+    }
+
+    const fs::path root = fs::temp_directory_path() /
+                          ("gunsim-savestore-" + std::to_string(::getpid()) + "-" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path folder = root / "saves";
+};
+
+TEST_F(SaveStoreTest, SavedRecordLoadsBackAsTheSnapshotTakenAtSave) {
+    SaveStore store(folder);
+    EXPECT_TRUE(fs::is_directory(folder));
+
+    Record record = SAMPLE;
+    SaveOutcome seen;
+    store.SaveAsync("savegame.data", record, [&](const SaveOutcome& o) { seen = o; });
+    record.name = "changed after the save";
+    store.Flush();
+
+    EXPECT_TRUE(seen.ok) << seen.error;
+    EXPECT_TRUE(store.Exists("savegame.data"));
+    const auto loaded = store.Load<Record>("savegame.data");
+    ASSERT_TRUE(loaded) << loaded.Error();
+    EXPECT_EQ(loaded.Value(), SAMPLE);
+    EXPECT_EQ(store.LoadJson("savegame.data").Value().at("name"), "seven");
+    // Nothing but the record is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(SaveStoreTest, MissingKeyIsAnErrorNamingTheKey) {
+    SaveStore store(folder);
+    EXPECT_FALSE(store.Exists("savegame.data"));
+    const auto loaded = store.Load<Record>("savegame.data");
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.Error(), "savegame.data: no record");
+}
+
+TEST_F(SaveStoreTest, DamagedFilesAreErrorsNeverRecords) {
+    const std::string whole = nlohmann::json(SAMPLE).dump();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"truncated", whole.substr(0, whole.size() / 2), "savegame.data: not JSON: "},
+        {"last byte cut", whole.substr(0, whole.size() - 1), "savegame.data: not JSON: "},
+        {"not JSON", "PK\x03\x04 binary", "savegame.data: not JSON: "},
+        {"trailing garbage", whole + "}", "savegame.data: not JSON: "},
+        {"empty", "", "savegame.data: empty file"},
+        {"field of another type", R"({"id":"7","name":"x","list":[],"used":{}})",
+         "savegame.data: wrong shape: "},
+        {"field missing", R"({"id":7,"name":"x","list":[]})", "savegame.data: wrong shape: "},
+        {"array instead of object", "[1,2,3]", "savegame.data: wrong shape: "},
+    };
+    SaveStore store(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(folder / "savegame.data", c.bytes);
+        EXPECT_TRUE(store.Exists("savegame.data"));
+        const auto loaded = store.Load<Record>("savegame.data");
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.Error().rfind(c.reason, 0), 0u) << loaded.Error();
+    }
+
+    fs::remove(folder / "savegame.data");
+    fs::create_directory(folder / "savegame.data");
+    EXPECT_EQ(store.Load<Record>("savegame.data").Error(), "savegame.data: not a regular file");
+}
+
+TEST_F(SaveStoreTest, MoveAsideKeepsTheFileUnderTheSuffixAfterPendingSaves) {
+    SaveStore store(folder);
+    EXPECT_FALSE(store.MoveAside("savegame.data", ".bad"));
+
+    WriteFile(folder / "savegame.data.bad", "older damaged copy");
+    store.SaveAsync("savegame.data", SAMPLE);
+    // No Flush: the move must wait for the save handed over before it.
+    EXPECT_TRUE(store.MoveAside("savegame.data", ".bad"));
+
+    EXPECT_FALSE(store.Exists("savegame.data"));
+    EXPECT_EQ(Loaded(store, "savegame.data.bad"), SAMPLE);
+    EXPECT_FALSE(store.MoveAside("savegame.data", ".bad"));
+}
+
+TEST_F(SaveStoreTest, InvalidKeysAreRefused) {
+    const std::string keys[] = {
+        "", ".", "..", "a/b", "/etc/passwd", "../escape", "a\\b", std::string("a\0b", 3)};
+    SaveStore store(folder);
+    // Debug builds assert before the forked child touches the writer thread it does not have.
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        EXPECT_DEBUG_DEATH(
+            {
+                const auto loaded = store.Load<Record>(key);
+                ASSERT_FALSE(loaded);
+                EXPECT_NE(loaded.Error().find("invalid save key"), std::string::npos);
+                EXPECT_FALSE(store.Exists(key));
+            },
+            "plain file name");
+        EXPECT_DEBUG_DEATH(
+            {
+                const SaveOutcome seen = SaveNow(store, key, SAMPLE);
+                EXPECT_FALSE(seen.ok);
+                EXPECT_NE(seen.error.find("invalid save key"), std::string::npos);
+            },
+            "plain file name");
+    }
+    EXPECT_FALSE(fs::exists(root / "escape"));
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(SaveStoreTest, SavesOfOneKeyLandInOrderAndEveryCompletionRuns) {
+    SaveStore store(folder);
+    // A completion that blocks holds the writer, so the saves below queue up behind it.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    store.SaveAsync("gate", SAMPLE, [released](const SaveOutcome&) { released.wait(); });
+
+    std::mutex mutex;
+    std::vector<int> completed;
+    for (int i = 1; i <= 50; ++i) {
+        Record r = SAMPLE;
+        r.id = i;
+        store.SaveAsync("savegame.data", r, [&, i](const SaveOutcome& o) {
+            EXPECT_TRUE(o.ok) << o.error;
+            std::lock_guard lock(mutex);
+            completed.push_back(i);
+        });
+        r.id = -i;
+        store.SaveAsync("other.data", r);
+    }
+    release.set_value();
+    store.Flush();
+
+    std::vector<int> expected(50);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(completed, expected);
+    EXPECT_EQ(Loaded(store, "savegame.data").id, 50);
+    EXPECT_EQ(Loaded(store, "other.data").id, -50);
+}
+
+TEST_F(SaveStoreTest, InterleavedSavesWithoutWaitingLeaveTheLastOfEachKey) {
+    SaveStore store(folder);
+    for (int i = 0; i < 200; ++i) {
+        Record r = SAMPLE;
+        r.id = i;
+        store.SaveAsync(KEYS[i % 3], r);
+    }
+    store.Flush();
+    EXPECT_EQ(Loaded(store, "k0").id, 198);
+    EXPECT_EQ(Loaded(store, "k1").id, 199);
+    EXPECT_EQ(Loaded(store, "k2").id, 197);
+}
+
+TEST_F(SaveStoreTest, FailedWritesAreReportedAndTheWriterGoesOn) {
+    struct Case {
+        const char* name;
+        void (*sabotage)(const fs::path& folder);
+        const char* error;  // empty when the save still succeeds
+    };
+    const Case cases[] = {
+        {"folder replaced by a file",
+         [](const fs::path& f) {
+             fs::remove_all(f);
+             WriteFile(f, "not a folder");
+         },
+         "savegame.data: cannot create folder "},
+        {"folder in the key's place",
+         [](const fs::path& f) { fs::create_directories(f / "savegame.data" / "child"); },
+         "savegame.data: rename failed: "},
+        {"folder removed", [](const fs::path& f) { fs::remove_all(f); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveStore store(folder);
+        c.sabotage(folder);
+        LogCapture log;
+
+        const SaveOutcome failed = SaveNow(store, "savegame.data", SAMPLE);
+        if (*c.error == '\0') {
+            EXPECT_TRUE(failed.ok) << failed.error;
+            EXPECT_EQ(Loaded(store, "savegame.data"), SAMPLE);
+        } else {
+            EXPECT_FALSE(failed.ok);
+            EXPECT_EQ(failed.error.rfind(c.error, 0), 0u) << failed.error;
+            EXPECT_TRUE(log.Contains("SaveStore: " + failed.error));
+        }
+
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+        const SaveOutcome next = SaveNow(store, "savegame.data", SAMPLE);
+        EXPECT_TRUE(next.ok) << next.error;
+        EXPECT_EQ(Loaded(store, "savegame.data"), SAMPLE);
+        fs::remove_all(folder);
+    }
+}
+
+TEST_F(SaveStoreTest, ReplacedSavesShareTheOutcomeOfTheWriteThatCarriedThem) {
+    SaveStore store(folder);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    store.SaveAsync("gate", SAMPLE, [released](const SaveOutcome&) { released.wait(); });
+
+    std::vector<SaveOutcome> seen(3);
+    for (SaveOutcome& s : seen)
+        store.SaveAsync("savegame.data", SAMPLE, [&s](const SaveOutcome& o) { s = o; });
+    fs::create_directories(folder / "savegame.data" / "child");
+    release.set_value();
+    store.Flush();
+
+    for (const SaveOutcome& s : seen) {
+        EXPECT_FALSE(s.ok);
+        EXPECT_EQ(s.error.rfind("savegame.data: rename failed: ", 0), 0u) << s.error;
+    }
+}
+
+TEST_F(SaveStoreTest, FolderThatCannotBeMadeFailsSavesAndLoadsWithoutCrashing) {
+    fs::create_directories(root);
+    WriteFile(root / "file", "in the way");
+    SaveStore store(root / "file" / "saves");
+
+    EXPECT_FALSE(store.Exists("savegame.data"));
+    const auto loaded = store.Load<Record>("savegame.data");
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.Error().rfind("savegame.data: ", 0), 0u);
+    const SaveOutcome seen = SaveNow(store, "savegame.data", SAMPLE);
+    EXPECT_FALSE(seen.ok);
+    EXPECT_EQ(seen.error.rfind("savegame.data: cannot create folder ", 0), 0u) << seen.error;
+}
+
+TEST_F(SaveStoreTest, DestructorWritesWhatIsPending) {
+    {
+        SaveStore store(folder);
+        for (int i = 0; i < 20; ++i) {
+            Record r = SAMPLE;
+            r.id = i;
+            store.SaveAsync(KEYS[i % 4], r);
+        }
+        store.SaveBytesAsync(
+            "first", "1", [&store](const SaveOutcome&) { store.SaveBytesAsync("follow-up", "2"); });
+    }
+    EXPECT_EQ(ReadFile(folder / "follow-up"), "2");
+    SaveStore reopened(folder);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Loaded(reopened, KEYS[k]).id, 16 + k);
+}
+
+TEST_F(SaveStoreTest, ThrowingCompletionIsLoggedAndLaterSavesGoOn) {
+    SaveStore store(folder);
+    LogCapture log;
+    store.SaveBytesAsync("a", "1", [](const SaveOutcome&) { throw std::runtime_error("boom"); });
+    EXPECT_TRUE(SaveNow(store, "b", SAMPLE).ok);
+    EXPECT_TRUE(log.Contains("SaveStore: completion of a threw: boom"));
+    EXPECT_EQ(ReadFile(folder / "a"), "1");
+}
+
+}  // namespace
+}  // namespace platform

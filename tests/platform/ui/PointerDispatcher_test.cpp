@@ -1,0 +1,150 @@
+#include "platform/ui/PointerDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/CanvasGroup.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UITestScene.h"
+
+namespace platform {
+namespace {
+
+class PointerDispatcherTest : public ::testing::Test {
+protected:
+    std::string HitName(Vec2 canvas) {
+        GameObject* hit =
+            PointerDispatcher::Of(scene.engine).HitObject(UITestScene::Screen(canvas));
+        return hit ? hit->Name() : "none";
+    }
+
+    UITestScene scene;
+};
+
+TEST_F(PointerDispatcherTest, TopmostTargetWinsBySortingOrderThenSceneOrder) {
+    struct Case {
+        const char* name;
+        int lowOrder;
+        int highOrder;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"higher sorting order on top", 0, 10, "high"},
+        {"sorting order beats scene order", 10, 0, "low"},
+        {"same order: later in the scene on top", 5, 5, "high"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& low = scene.MakeCanvas("lowCanvas", c.lowOrder);
+        GameObject& high = scene.MakeCanvas("highCanvas", c.highOrder);
+        scene.MakeBox("low", low);
+        scene.MakeBox("high", high);
+        EXPECT_EQ(HitName({0, 0}), c.expected);
+        scene.engine.Destroy(low);
+        scene.engine.Destroy(high);
+        scene.Tick();
+    }
+}
+
+TEST_F(PointerDispatcherTest, WithinACanvasLaterSiblingsAndChildrenAreOnTop) {
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    GameObject& a = scene.MakeBox("a", canvas, {0, 0}, {400, 400});
+    scene.MakeBox("aChild", a, {100, 0}, {100, 100});
+    scene.MakeBox("b", canvas, {-100, 0}, {100, 100});
+    EXPECT_EQ(HitName({100, 0}), "aChild");
+    EXPECT_EQ(HitName({-100, 0}), "b");
+    EXPECT_EQ(HitName({0, 150}), "a");
+    EXPECT_EQ(HitName({0, 500}), "none");
+}
+
+TEST_F(PointerDispatcherTest, OverrideSortingLiftsANestedCanvasOutOfItsParent) {
+    GameObject& back = scene.MakeCanvas("back", 0);
+    GameObject& front = scene.MakeCanvas("front", 5);
+    scene.MakeBox("frontBox", front);
+    GameObject& nested = scene.MakeCanvas("nested", 0, &back);
+    scene.MakeBox("nestedBox", nested);
+    EXPECT_EQ(HitName({0, 0}), "frontBox");
+    nested.GetComponent<Canvas>()->overrideSorting = true;
+    nested.GetComponent<Canvas>()->sortingOrder = 6;
+    EXPECT_EQ(HitName({0, 0}), "nestedBox");
+}
+
+TEST_F(PointerDispatcherTest, CanvasGroupsAndRaycastTargets) {
+    struct Case {
+        const char* name;
+        bool interactable;
+        bool blocksRaycasts;
+        bool raycastTarget;
+        int frontClicks;
+        int backClicks;
+    };
+    const Case cases[] = {
+        {"open", true, true, true, 1, 0},
+        {"not interactable: swallowed", false, true, true, 0, 0},
+        {"not blocking: falls through", true, false, true, 0, 1},
+        {"no raycast target: falls through", true, true, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+        int backClicks = 0, frontClicks = 0;
+        scene.MakeBox("back", canvas).AddComponent<UIButton>().AddClick([&] { ++backClicks; });
+        GameObject& panel = scene.engine.CreateObject("panel", &canvas, TransformKind::Rect);
+        panel.GetRectTransform()->StretchOverParent();
+        auto& group = panel.AddComponent<CanvasGroup>();
+        group.interactable = c.interactable;
+        group.blocksRaycasts = c.blocksRaycasts;
+        GameObject& front = scene.MakeBox("front", panel);
+        front.GetComponent<Image>()->raycastTarget = c.raycastTarget;
+        front.AddComponent<UIButton>().AddClick([&] { ++frontClicks; });
+        scene.Tap({0, 0});
+        EXPECT_EQ(frontClicks, c.frontClicks);
+        EXPECT_EQ(backClicks, c.backClicks);
+        scene.engine.Destroy(canvas);
+        scene.Tick();
+    }
+}
+
+TEST_F(PointerDispatcherTest, RotatedTargetsAreHitInTheirOwnShape) {
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    GameObject& bar = scene.MakeBox("bar", canvas, {0, 0}, {400, 40});
+    bar.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    EXPECT_EQ(HitName({0, 150}), "bar");
+    EXPECT_EQ(HitName({150, 0}), "none");
+}
+
+TEST_F(PointerDispatcherTest, PostedEventsAreHandledInTheNextFrame) {
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    int clicks = 0;
+    scene.MakeBox("b", canvas).AddComponent<UIButton>().AddClick([&] { ++clicks; });
+    auto& dispatcher = PointerDispatcher::Of(scene.engine);
+    dispatcher.Post(PointerPhase::Down, UITestScene::Screen({0, 0}));
+    dispatcher.Post(PointerPhase::Up, UITestScene::Screen({0, 0}));
+    EXPECT_EQ(clicks, 0);
+    scene.Tick();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerDispatcherTest, ScreenOfAnotherShapeCoversTheReferenceCanvas) {
+    const struct {
+        int width, height;
+        float scale;
+        Vec2 canvas;
+    } cases[] = {
+        {540, 960, 0.5f, {1080, 1920}},
+        {1080, 1920, 1.0f, {1080, 1920}},
+        {1080, 2400, 1.0f, {1080, 2400}},
+        {1200, 1920, 1.0f, {1200, 1920}},
+    };
+    for (const auto& c : cases) {
+        const ScreenMapping m = ScreenMapping::For(c.width, c.height);
+        EXPECT_FLOAT_EQ(m.scale, c.scale);
+        EXPECT_FLOAT_EQ(m.canvasSize.x, c.canvas.x);
+        EXPECT_FLOAT_EQ(m.canvasSize.y, c.canvas.y);
+        const Vec2 corner = m.ScreenToCanvas({0, 0});
+        EXPECT_FLOAT_EQ(corner.x, -c.canvas.x / 2);
+        EXPECT_FLOAT_EQ(corner.y, c.canvas.y / 2);
+    }
+}
+
+}  // namespace
+}  // namespace platform

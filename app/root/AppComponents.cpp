@@ -39,7 +39,7 @@ void RegisterAppComponents(platform::ComponentRegistry& registry) {
     platform::RegisterViewComponents(registry);
     registry.Register<ScaleBaseOnScreenRatio>("ScaleBaseOnScreenRatio");
     registry.Register<platform::ColorPicker>("ColorPicker");
-    registry.Register<platform::LightningBolt>("LightningBolt");
+    registry.Register<LightningBolt>("LightningBolt");
     registry.Register<GunController>("GunController");
     registry.Register<HandAnimation>("HandAnimation");
     registry.Register<GunViewController>("GunViewController");

@@ -63,7 +63,7 @@ void GunController::Fire() {
     if (_gunConfig->vfx) {
         platform::GameObject* fx = SpawnFx(*_gunConfig->vfx, fxPosition, FX_LIFE_TIME);
         if (fx && _gunConfig->type == GunType::STUN) {
-            if (auto* bolt = fx->GetComponentInChildren<platform::LightningBolt>())
+            if (auto* bolt = fx->GetComponentInChildren<LightningBolt>())
                 bolt->SetGlowTint(_cacheColor);
         }
     }

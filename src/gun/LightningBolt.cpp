@@ -4,14 +4,14 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 
-namespace platform {
+using platform::Color;
 
 void LightningBolt::SetGlowTint(Color tint) {
     _glowTint = tint;
     Apply();
 }
 
-void LightningBolt::BindFields(FieldBinder& fields) {
+void LightningBolt::BindFields(platform::FieldBinder& fields) {
     fields.Bind("glowTint", _glowTint);
 }
 
@@ -22,9 +22,9 @@ void LightningBolt::OnCreated() {
 void LightningBolt::Apply() const {
     // Walks the tree by hand instead of gathering a list: a stun gun tints its bolt at every shot.
     struct Walk {
-        static void Tint(const GameObject& object, Color tint) {
+        static void Tint(const platform::GameObject& object, Color tint) {
             for (size_t i = 0; i < object.ComponentCount(); ++i) {
-                if (auto* sprite = dynamic_cast<SpriteRenderer*>(&object.ComponentAt(i)))
+                if (auto* sprite = dynamic_cast<platform::SpriteRenderer*>(&object.ComponentAt(i)))
                     sprite->color = tint;
             }
             for (size_t i = 0; i < object.ChildCount(); ++i)
@@ -33,5 +33,3 @@ void LightningBolt::Apply() const {
     };
     Walk::Tint(GetGameObject(), _glowTint);
 }
-
-}  // namespace platform

@@ -3,16 +3,14 @@
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
-namespace platform {
-
 // The electric bolt of a stun gun's effect: its pictures are drawn white, so the glow tint
 // decides the colour of every sprite of the bolt, its own object's and those below it.
-class LightningBolt : public Component {
+class LightningBolt : public platform::Component {
 public:
-    Color GlowTint() const { return _glowTint; }
-    void SetGlowTint(Color tint);
+    platform::Color GlowTint() const { return _glowTint; }
+    void SetGlowTint(platform::Color tint);
 
-    void BindFields(FieldBinder& fields) override;
+    void BindFields(platform::FieldBinder& fields) override;
 
 protected:
     void OnCreated() override;
@@ -20,7 +18,5 @@ protected:
 private:
     void Apply() const;
 
-    Color _glowTint = kWhite;
+    platform::Color _glowTint = platform::kWhite;
 };
-
-}  // namespace platform

@@ -178,7 +178,7 @@ TEST_F(GunControllerTest, TheFlashAndTheBoltTakeTheCachedColour) {
     const auto* flash =
         gun.FxInstances()[1].instance->GetComponentInChildren<platform::SpriteRenderer>();
     EXPECT_EQ(flash->color, GunController::DEFAULT_COLOR);
-    auto* bolt = gun.FxInstances()[0].instance->GetComponentInChildren<platform::LightningBolt>();
+    auto* bolt = gun.FxInstances()[0].instance->GetComponentInChildren<LightningBolt>();
     ASSERT_NE(bolt, nullptr);
     EXPECT_EQ(bolt->GlowTint(), GunController::DEFAULT_COLOR);
 
@@ -187,7 +187,7 @@ TEST_F(GunControllerTest, TheFlashAndTheBoltTakeTheCachedColour) {
     gun.OnTapUp();
     gun.Fire();
     EXPECT_EQ(bolt->GlowTint(), GunController::DEFAULT_COLOR) << "a bolt on screen keeps its tint";
-    bolt = gun.FxInstances()[2].instance->GetComponentInChildren<platform::LightningBolt>();
+    bolt = gun.FxInstances()[2].instance->GetComponentInChildren<LightningBolt>();
     EXPECT_EQ(bolt->GlowTint(), red);
     std::vector<platform::SpriteRenderer*> boltSprites;
     gun.FxInstances()[2].instance->GetComponentsInChildren(boltSprites);

@@ -4,10 +4,8 @@
 
 #include <vector>
 
-#include "gun/LightningBolt.h"
 #include "platform/assets/Texture.h"
 #include "platform/render/RawImage.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UITestScene.h"
 
 namespace platform {
@@ -89,19 +87,6 @@ TEST_F(ColorPickerTest, PressesAndDragsPickAndEveryChangeIsReported) {
     const size_t count = reported.size();
     picker->SetHsv(picker->Hue(), 1, 1);
     EXPECT_EQ(reported.size(), count) << "the same colour again reports nothing";
-}
-
-TEST(LightningBoltTest, TheGlowTintColoursEverySpriteOfTheBolt) {
-    Engine engine;
-    GameObject& bolt = engine.CreateObject("bolt");
-    GameObject& arc = engine.CreateObject("arc", &bolt);
-    auto& own = bolt.AddComponent<SpriteRenderer>();
-    auto& child = arc.AddComponent<SpriteRenderer>();
-    auto& tint = bolt.AddComponent<LightningBolt>();
-    const Color blue{0, 0, 1, 0.5f};
-    tint.SetGlowTint(blue);
-    EXPECT_EQ(own.color, blue);
-    EXPECT_EQ(child.color, blue);
 }
 
 }  // namespace

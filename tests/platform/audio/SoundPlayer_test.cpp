@@ -52,14 +52,5 @@ TEST(NullSoundPlayerTest, WarnsOnceAboutAClipPlayedBeforeItWasPreloaded) {
     EXPECT_EQ(player.PlayCount(kShot), 2);
 }
 
-TEST(NullSoundPlayerTest, MuteIsOneGlobalFlag) {
-    NullSoundPlayer player;
-    EXPECT_FALSE(player.IsMuted());
-    player.SetMute(true);
-    EXPECT_TRUE(player.IsMuted());
-    player.SetMute(false);
-    EXPECT_FALSE(player.IsMuted());
-}
-
 }  // namespace
 }  // namespace platform

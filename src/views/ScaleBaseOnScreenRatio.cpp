@@ -12,9 +12,11 @@ void ScaleBaseOnScreenRatio::BindFields(platform::FieldBinder& fields) {
 }
 
 void ScaleBaseOnScreenRatio::OnActive() {
-    float r = GameSingleton::Instance().ScreenRatio();
-    if (r < 1)
-        r = 1 / r;
+    ScaleForScreenRatio(GameSingleton::Instance().ScreenRatio());
+}
+
+void ScaleBaseOnScreenRatio::ScaleForScreenRatio(float screenRatio) {
+    const float r = screenRatio < 1 ? 1 / screenRatio : screenRatio;
     const float t = platform::Clamp01((r - Ratio_16_9) / (Ratio_23_9 - Ratio_16_9));
     GetTransform().SetLocalScale(scaleAt169 + (scaleAt239 - scaleAt169) * t);
 }

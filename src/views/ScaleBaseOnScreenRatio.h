@@ -14,7 +14,10 @@ public:
     platform::Vec3 scaleAt239{1, 1, 1};
 
     void BindFields(platform::FieldBinder& fields) override;
+    // Scales after the screen aspect the application root cached at start-up.
     void OnActive();
+    // Scales after a screen of this width-to-height ratio, portrait or landscape alike.
+    void ScaleForScreenRatio(float screenRatio);
 
 protected:
     void OnEnabled() override { OnActive(); }

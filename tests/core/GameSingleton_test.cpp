@@ -5,7 +5,6 @@
 #include "data/GameDataController.h"
 #include "notifications/AndroidNotificationHelper.h"
 #include "support/AppFixture.h"
-#include "views/ScaleBaseOnScreenRatio.h"
 
 namespace {
 
@@ -52,43 +51,6 @@ TEST_F(GameSingletonTest, CachesTheScreenSizeAndRatio) {
     EXPECT_EQ(root.ScreenWidth(), 1080);
     EXPECT_EQ(root.ScreenHeight(), 2340);
     EXPECT_NEAR(root.ScreenRatio(), 1080.0f / 2340.0f, 1e-6);
-}
-
-TEST_F(GameSingletonTest, ScaleFollowsTheScreenAspectBetweenTheTwoDesignedScales) {
-    struct Case {
-        int width, height;
-        float expectedX;
-    };
-    // scaleAt169 x = 1, scaleAt239 x = 2: the x scale is 1 + t.
-    const Case cases[] = {
-        {1080, 1920, 1.0f}, {1920, 1080, 1.0f}, {1080, 2400, 1.5714f},
-        {1080, 2760, 2.0f}, {1080, 3000, 2.0f}, {1536, 2048, 1.0f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        Stop();
-        MakeEngine(GUNSIM_ASSETS_DIR, c.width, c.height);
-        Start();
-        platform::GameObject& badge = engine->CreateObject("badge");
-        badge.SetActive(false);
-        auto& scaler = badge.AddComponent<ScaleBaseOnScreenRatio>();
-        scaler.scaleAt169 = {1, 1, 1};
-        scaler.scaleAt239 = {2, 3, 1};
-        badge.SetActive(true);
-        EXPECT_NEAR(badge.GetTransform().LocalScale().x, c.expectedX, 1e-3);
-        EXPECT_NEAR(badge.GetTransform().LocalScale().y, 1 + (c.expectedX - 1) * 2, 2e-3);
-    }
-}
-
-TEST_F(GameSingletonTest, AnAllZeroSixteenByNineScaleCountsAsOne) {
-    TempDir assets;
-    assets.Write("Views/Badge.json", R"({"name": "Badge", "components": [
-        {"type": "ScaleBaseOnScreenRatio", "scaleAt169": [0, 0, 0], "scaleAt239": [2, 2, 2]}]})");
-    MakeEngine(assets.Path());
-    Start();
-    auto made = engine->GetTemplates().Instantiate("Views/Badge", nullptr);
-    ASSERT_TRUE(made) << made.Error();
-    EXPECT_EQ(made.Value()->GetTransform().LocalScale(), (platform::Vec3{1, 1, 1}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks what a screenshot of a headless run holds, not only that it was written.
 
-A picture passes when it is a well-formed PNG (signature, chunk CRCs, one IHDR first, pixel
+A picture passes when it is a well-formed PNG (signature, chunk CRCs, IHDR first, pixel
 data that inflates to exactly the rows its header promises, IEND last) of the expected size
 that is not blank: it holds more than one colour. Two further checks look at the whole picture
 or at a --region of it: --differs-from wants at least --min-changed of its pixels to differ from
@@ -36,10 +36,6 @@ class Picture:
         self.height = height
         self.channels = channels
         self.pixels = pixels  # rows top to bottom, channels interleaved, no filter bytes
-
-    def pixel(self, x, y):
-        at = (y * self.width + x) * self.channels
-        return tuple(self.pixels[at:at + self.channels])
 
 
 def read_chunks(data):

@@ -16,6 +16,11 @@
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
+// Names the failing line on stderr; the run then stops with exit code 1.
+void ReportFailure(int number, const std::string& line, const std::string& why) {
+    std::fprintf(stderr, "script line %d: %s: %s\n", number, line.c_str(), why.c_str());
+}
+
 std::string Trim(const std::string& text) {
     const size_t start = text.find_first_not_of(" \t\r");
     if (start == std::string::npos)
@@ -35,20 +40,15 @@ struct ScriptRunner::Watch {
     }};
 };
 
-ScriptRunner::ScriptRunner(platform::Engine& engine) : _engine(engine), _watch(new Watch) {}
+ScriptRunner::ScriptRunner(platform::Engine& engine)
+    : _engine(engine), _watch(std::make_unique<Watch>()) {}
 
-ScriptRunner::~ScriptRunner() {
-    delete _watch;
-}
+// Here, where the watch is a complete type.
+ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::Frames(long count) {
     for (long i = 0; i < count; ++i)
         _engine.Tick(kFrame);
-}
-
-int ScriptRunner::Fail(int number, const std::string& line, const std::string& why) {
-    std::fprintf(stderr, "script line %d: %s: %s\n", number, line.c_str(), why.c_str());
-    return 1;
 }
 
 int ScriptRunner::Run(std::istream& script) {
@@ -77,22 +77,26 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
         char* end = nullptr;
         const double seconds = std::strtod(rest.c_str(), &end);
         if (rest.empty() || *end != '\0' || !(seconds >= 0) || !std::isfinite(seconds)) {
-            return Fail(number, line, "wait takes a number of seconds") == 0;
+            ReportFailure(number, line, "wait takes a number of seconds");
+            return false;
         }
         Frames(std::lround(seconds / kFrame));
     } else if (verb == "frames") {
         char* end = nullptr;
         const long count = std::strtol(rest.c_str(), &end, 10);
         if (rest.empty() || *end != '\0' || count < 0) {
-            return Fail(number, line, "frames takes a whole number") == 0;
+            ReportFailure(number, line, "frames takes a whole number");
+            return false;
         }
         Frames(count);
     } else if (verb == "callback") {
         const size_t space = rest.find(' ');
         const std::string method = rest.substr(0, space);
         const std::string argument = space == std::string::npos ? "" : rest.substr(space + 1);
-        if (method.empty())
-            return Fail(number, line, "callback takes a method name") == 0;
+        if (method.empty()) {
+            ReportFailure(number, line, "callback takes a method name");
+            return false;
+        }
         _engine.SendNamedMessage("VornSdkHelper", method, argument);
         Frames(1);
     } else if (verb == "echo") {
@@ -107,14 +111,16 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
                 return true;
             }
         }
-        return Fail(number, line, "no log line contains it") == 0;
+        ReportFailure(number, line, "no log line contains it");
+        return false;
     } else if (verb == "quit") {
         _quit = true;
     } else if (verb == "tap" || verb == "press" || verb == "release" || verb == "hold" ||
                verb == "back" || verb == "screenshot") {
         return RunUiCommand(verb, rest, line, number);
     } else {
-        return Fail(number, line, "unknown command") == 0;
+        ReportFailure(number, line, "unknown command");
+        return false;
     }
     return true;
 }
@@ -128,14 +134,20 @@ bool ScriptRunner::RunUiCommand(const std::string& verb, const std::string& rest
         return true;
     }
     if (verb == "screenshot") {
-        if (rest.empty())
-            return Fail(number, line, "screenshot takes a file name") == 0;
-        if (!_sceneRenderer)
-            return Fail(number, line, "this run draws nothing") == 0;
+        if (rest.empty()) {
+            ReportFailure(number, line, "screenshot takes a file name");
+            return false;
+        }
+        if (!_sceneRenderer) {
+            ReportFailure(number, line, "this run draws nothing");
+            return false;
+        }
         _sceneRenderer->DrawFrame();
         auto written = _sceneRenderer->GetRenderer().Screenshot(rest);
-        if (!written)
-            return Fail(number, line, written.Error()) == 0;
+        if (!written) {
+            ReportFailure(number, line, written.Error());
+            return false;
+        }
         return true;
     }
     std::string path = rest;
@@ -146,15 +158,20 @@ bool ScriptRunner::RunUiCommand(const std::string& verb, const std::string& rest
         const std::string secondsText = space == std::string::npos ? "" : rest.substr(space + 1);
         seconds = std::strtod(secondsText.c_str(), &end);
         if (secondsText.empty() || *end != '\0' || !(seconds >= 0) || !std::isfinite(seconds)) {
-            return Fail(number, line, "hold takes a path and a number of seconds") == 0;
+            ReportFailure(number, line, "hold takes a path and a number of seconds");
+            return false;
         }
         path = Trim(rest.substr(0, space));
     }
-    if (path.empty())
-        return Fail(number, line, verb + " takes a path") == 0;
+    if (path.empty()) {
+        ReportFailure(number, line, verb + " takes a path");
+        return false;
+    }
     platform::GameObject* target = platform::FindUIPath(_engine, path);
-    if (!target)
-        return Fail(number, line, "no active object matches " + path) == 0;
+    if (!target) {
+        ReportFailure(number, line, "no active object matches " + path);
+        return false;
+    }
     const platform::Vec2 at = platform::ScreenCentre(_engine, *target);
     platform::PointerDispatcher& pointer = platform::PointerDispatcher::Of(_engine);
     if (verb != "release") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,6 @@ class ScriptRunner {
 public:
     explicit ScriptRunner(platform::Engine& engine);
     ~ScriptRunner();
-    ScriptRunner(const ScriptRunner&) = delete;
-    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     int Run(std::istream& script);
 
@@ -28,12 +27,11 @@ private:
     struct Watch;
     bool RunLine(const std::string& line, int number);
     void Frames(long count);
-    int Fail(int number, const std::string& line, const std::string& why);
     bool RunUiCommand(const std::string& verb, const std::string& rest, const std::string& line,
                       int number);
 
     platform::Engine& _engine;
-    Watch* _watch;
+    std::unique_ptr<Watch> _watch;
     platform::SceneRenderer* _sceneRenderer = nullptr;
     bool _quit = false;
 };

@@ -12,7 +12,6 @@
 #include "ScriptRunner.h"
 #include "platform/base/Log.h"
 #include "platform/desktop/FileNotificationService.h"
-#include "platform/device/NotificationService.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/sdl/SdlHeadless.h"
@@ -98,12 +97,10 @@ int RunApp(const AppOptions& options) {
         }
         backends.localClock = std::make_unique<platform::FixedLocalClock>(now.Value());
     }
-    RegisterBackends(engine, std::move(backends));
+    const RegisteredBackends registered = RegisterBackends(engine, std::move(backends));
     if (options.printNotifications) {
         platform::SetLogToStdout(false);
-        PrintNotificationSchedule(
-            std::cout, dynamic_cast<platform::FileNotificationService&>(
-                           engine.GetBackends().Resolve<platform::NotificationService>()));
+        PrintNotificationSchedule(std::cout, registered.notifications);
         return 0;
     }
 

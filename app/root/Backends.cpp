@@ -18,7 +18,7 @@
 #include "platform/time/LocalClock.h"
 #include "root/AppServices.h"
 
-void RegisterBackends(platform::Engine& engine, BackendOptions options) {
+RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions options) {
     platform::Services& backends = engine.GetBackends();
     auto& store = backends.Register<platform::SaveStore>(
         std::make_unique<platform::SaveStore>(options.dataDir));
@@ -29,8 +29,9 @@ void RegisterBackends(platform::Engine& engine, BackendOptions options) {
         platform::Localization::LoadFolder(engine.GetResources().Root() / "Localization"));
     if (!options.language.empty())
         localization.SetCurrentLanguage(options.language);
-    backends.Register<platform::NotificationService>(
-        std::make_unique<platform::FileNotificationService>(store, clock));
+    auto notifications = std::make_unique<platform::FileNotificationService>(store, clock);
+    platform::FileNotificationService& schedule = *notifications;
+    backends.Register<platform::NotificationService>(std::move(notifications));
 
     if (!options.javaClass) {
         options.javaClass =
@@ -62,4 +63,5 @@ void RegisterBackends(platform::Engine& engine, BackendOptions options) {
         backends.Register<platform::CameraDevices>(platform::CreateCameraDevices(options.camera));
     engine.AddFrameSystem(cameras);
     backends.Register<AppServiceSetup>(std::make_unique<AppServices>());
+    return {.notifications = schedule};
 }

@@ -11,7 +11,8 @@
 
 namespace platform {
 class Engine;
-}
+class FileNotificationService;
+}  // namespace platform
 
 // The platform backends a desktop or headless run of the app uses.
 struct BackendOptions {
@@ -37,8 +38,14 @@ struct BackendOptions {
     std::unique_ptr<platform::JavaClass> javaClass;
 };
 
+// The backends registered by their interface that a caller needs by their own type, so that it
+// need not cast what the registry hands out.
+struct RegisteredBackends {
+    platform::FileNotificationService& notifications;
+};
+
 // Registers the save store, the local clock, the localization, the file-kept notification
 // schedule, the sound player, the cameras, the ads SDK, the open-URL operation, the Java layer, the
 // deep links, the bridge settings and the set-up of the app's services with the engine, before the
 // first scene comes alive.
-void RegisterBackends(platform::Engine& engine, BackendOptions options);
+RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions options);

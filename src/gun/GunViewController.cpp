@@ -1,6 +1,5 @@
 #include "gun/GunViewController.h"
 
-#include <functional>
 #include <string>
 
 #include "analytics/AnalyticHelper.h"
@@ -12,7 +11,6 @@
 #include "platform/assets/FieldBinder.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Log.h"
-#include "platform/device/CameraDevices.h"
 #include "platform/engine/Engine.h"
 #include "platform/messaging/IMessageHub.h"
 #include "platform/render/RawImage.h"
@@ -26,7 +24,6 @@
 #include "platform/ui/UIPopup.h"
 #include "platform/ui/UIToggle.h"
 #include "platform/ui/UIView.h"
-#include "popups/AlertPopup.h"
 #include "popups/HideCurrent.h"
 #include "popups/KeepCurrent.h"
 #include "popups/PopupStacks.h"
@@ -38,18 +35,6 @@ using platform::Log;
 using platform::LogColor;
 
 namespace {
-
-constexpr std::string_view SHOW_ALERT = "ShowAlert";
-constexpr std::string_view ALERT_TITLE = "key_alert";
-constexpr std::string_view CAMERA_PERMISSION_MESSAGE = "key_camera_permission_message";
-
-// One confirm action serves every camera-permission alert: it opens the app's system settings.
-const std::function<void()>& OpenAppSettings() {
-    static const std::function<void()> action = [] {
-        GameSingleton::Instance().NativeBridge().ShowAppSetting();
-    };
-    return action;
-}
 
 void SetActive(platform::GameObject* object, bool active) {
     if (object)
@@ -77,6 +62,18 @@ void GunViewController::BindFields(platform::FieldBinder& fields) {
     fields.Bind("guildHandTemplate", guildHandTemplate);
     fields.Bind("showCamToggle", showCamToggle);
     fields.Bind("_rawImage", _rawImage);
+}
+
+// The preview is made here rather than in the layout data, from the toggle and the picture the
+// layout gives this screen.
+void GunViewController::OnCreated() {
+    CameraPreview& preview = GetGameObject().AddComponent<CameraPreview>(showCamToggle, _rawImage);
+    platform::Ref<GunViewController> self(this);
+    preview.AddTutorialStepEnded([self] {
+        if (self)
+            self->TurnOffTut();
+    });
+    _cameraPreview = &preview;
 }
 
 void GunViewController::OnFirstActivated() {
@@ -153,16 +150,6 @@ void GunViewController::OnFirstActivated() {
         _colorPicker->AddColorChanged([self](platform::Color color) {
             if (self)
                 self->OnChangeColor(color);
-        });
-    }
-    if (showCamToggle) {
-        showCamToggle->AddTurnedOn([self] {
-            if (self)
-                self->ShowCamPreview();
-        });
-        showCamToggle->AddTurnedOff([self] {
-            if (self)
-                self->HideCamPreview();
         });
     }
 }
@@ -294,7 +281,6 @@ void GunViewController::Init(const GunConfig& gunConfig) {
 void GunViewController::OnViewVisible() {
     Log::Info("OnViewVisible", LogColor::Green);
     _active = true;
-    _isPendingShowCam = false;
     if (GunController* gun = _gunController.Get())
         gun->SetActive(true);
 
@@ -305,22 +291,10 @@ void GunViewController::OnViewVisible() {
         if (self)
             self->ActionOnReload();
     }));
-    _subscriptionTokens.push_back(
-        hub.Subscribe<CameraPermissionGrantedEvent>([self](const CameraPermissionGrantedEvent&) {
-            if (self)
-                self->OnCameraPermissionGranted();
-        }));
-    _subscriptionTokens.push_back(hub.Subscribe<CameraPermissionDeniedEvent>(
-        [self](const CameraPermissionDeniedEvent& message) {
-            if (self)
-                self->OnCameraPermissionDenied(message);
-        }));
 
     RefreshGunEnergy();
-    if (showCamToggle)
-        showCamToggle->SetIsOn(false);
-    if (_rawImage)
-        _rawImage->GetGameObject().SetActive(false);
+    if (CameraPreview* preview = _cameraPreview.Get())
+        preview->OnScreenShown();
 }
 
 void GunViewController::RefreshGunEnergy() {
@@ -409,15 +383,8 @@ void GunViewController::PlaceHandAtCamToggle() {
 }
 
 void GunViewController::StartCameraTutorialTimer() {
-    if (_timing)
-        _camTutRoutine = _timing->Start(DelayTurnOfTut(this, CAMERA_TUTORIAL_SECONDS));
-}
-
-platform::Routine GunViewController::DelayTurnOfTut(platform::Ref<GunViewController> self,
-                                                    int32_t delayTime) {
-    co_await platform::WaitSeconds{static_cast<double>(delayTime)};
-    if (self)
-        self->TurnOffTut();
+    if (CameraPreview* preview = _cameraPreview.Get())
+        preview->StartCameraTutorialTimer();
 }
 
 void GunViewController::TurnOffTut() {
@@ -457,121 +424,11 @@ void GunViewController::OnDisabled() {
             hand->Stop();
         engine.GetPool().Recycle(hand->GetGameObject());
     }
-    if (_camTutRoutine.IsValid()) {
-        if (_timing)
-            _timing->Stop(_camTutRoutine);
-        TurnOffTut();
-    }
+    if (CameraPreview* preview = _cameraPreview.Get())
+        preview->OnScreenDisabled();
 }
 
 void GunViewController::OnDestroyed() {
     if (_timing && _timeCounterHandle.IsValid())
         _timing->Stop(_timeCounterHandle);
-    // The picture is a child and may be gone already; a live one must not keep the texture.
-    if (platform::RawImage* picture = _cameraPicture.Get();
-        picture && picture->texture == _backCamTexture.get()) {
-        picture->texture = nullptr;
-    }
-}
-
-// ---- camera preview ------------------------------------------------------------------------
-
-void GunViewController::ShowCamPreview() {
-    if (_camTutRoutine.IsValid()) {
-        if (_timing)
-            _timing->Stop(_camTutRoutine);
-        TurnOffTut();
-    }
-    auto& data = GetEngine().GetServices().Resolve<GameDataController>();
-    if (!data.IsPlayTut1())
-        data.IsPlayTut1(true);
-    IVornBridge& bridge = GameSingleton::Instance().NativeBridge();
-    if (!bridge.IsCameraPermissionGranted()) {
-        bridge.RequestCameraPermission();
-        _isPendingShowCam = true;
-        return;
-    }
-    if (!_cameraInit)
-        InitCamPreview();
-    if (_rawImage && !_rawImage->GetGameObject().ActiveSelf())
-        _rawImage->GetGameObject().SetActive(true);
-    if (_backCamTexture) {
-        if (const platform::CameraStatus started = _backCamTexture->Start(); !started)
-            Log::Error(started.Error());
-    }
-}
-
-void GunViewController::InitCamPreview() {
-    const auto vanish = [this] {
-        if (showCamToggle)
-            showCamToggle->GetGameObject().SetActive(false);
-        _cameraInit = true;
-    };
-    auto* cameras = GetEngine().GetBackends().TryResolve<platform::CameraDevices>();
-    if (!cameras || cameras->Devices().empty()) {
-        vanish();
-        return;
-    }
-    const platform::CameraDevice* back = nullptr;
-    for (const platform::CameraDevice& device : cameras->Devices()) {
-        if (!device.isFrontFacing) {
-            back = &device;
-            break;
-        }
-    }
-    if (!back) {
-        _cameraInit = true;
-        return;
-    }
-    const GameSingleton& root = GameSingleton::Instance();
-    auto texture =
-        cameras->CreateTexture(back->name, root.ScreenHeight(), root.ScreenWidth(), CAMERA_FPS);
-    if (!texture) {
-        Log::Error("camera " + back->name + ": " + texture.Error());
-        vanish();
-        return;
-    }
-    _backCamTexture = std::move(texture.Value());
-    if (_rawImage) {
-        _rawImage->texture = _backCamTexture.get();
-        _cameraPicture = _rawImage;
-    }
-    _cameraInit = true;
-}
-
-void GunViewController::HideCamPreview() {
-    if (_rawImage && _rawImage->GetGameObject().ActiveSelf())
-        _rawImage->GetGameObject().SetActive(false);
-    if (_backCamTexture) {
-        if (const platform::CameraStatus stopped = _backCamTexture->Stop(); !stopped)
-            Log::Error(stopped.Error());
-    }
-}
-
-void GunViewController::OnCameraPermissionGranted() {
-    if (!_isPendingShowCam)
-        return;
-    _isPendingShowCam = false;
-    ShowCamPreview();
-}
-
-void GunViewController::OnCameraPermissionDenied(const CameraPermissionDeniedEvent& message) {
-    if (message.Instruction == SHOW_ALERT) {
-        if (platform::UIPopup* popup =
-                platform::UIPopup::GetPopup(GetEngine(), GameConstants::POPUP_ALERT_NAME)) {
-            if (auto* alert = popup->GetComponent<AlertPopup>()) {
-                alert->SetTitleTermKey(std::string(ALERT_TITLE));
-                alert->SetMessageTermKey(std::string(CAMERA_PERMISSION_MESSAGE));
-                alert->SetConfirmButton(OpenAppSettings());
-            }
-            static const KeepCurrent keepCurrent;
-            PopupStacks::AddPopupToStack(*popup, keepCurrent, PopupStacks::POPUP_SORTING_ORDER,
-                                         PopupStacks::NONE_CATEGORY);
-        }
-    }
-    _isPendingShowCam = false;
-    if (_rawImage)
-        _rawImage->GetGameObject().SetActive(false);
-    if (showCamToggle)
-        showCamToggle->SetIsOn(false);
 }

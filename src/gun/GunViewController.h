@@ -1,12 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
+#include "gun/CameraPreview.h"
 #include "gun/GunController.h"
 #include "gun/HandAnimation.h"
 #include "platform/base/Math.h"
-#include "platform/device/CameraTexture.h"
 #include "platform/messaging/SubscriptionToken.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -28,7 +27,6 @@ class UIView;
 struct Prefab;
 }  // namespace platform
 
-struct CameraPermissionDeniedEvent;
 struct GunConfig;
 
 // The gun screen: it spawns the chosen gun, fires it while a finger is on the fire area, shows
@@ -43,8 +41,6 @@ public:
     static constexpr float PICKER_SHOWN_X = -100.0f;
     static constexpr float PICKER_HIDDEN_X = 100.0f;
     static constexpr float PICKER_SLIDE_SECONDS = 0.39f;
-    static constexpr int32_t CAMERA_TUTORIAL_SECONDS = 3;
-    static constexpr int32_t CAMERA_FPS = 60;
     static constexpr platform::Vec2 HAND_OFFSET{-0.75f, -0.6f};
     static constexpr float HAND_TURN = -90.0f;
 
@@ -79,37 +75,27 @@ public:
     bool CheckIsPlayTut1() const;
     void OnChangeColor(platform::Color color);
 
-    // The camera preview.
-    void ShowCamPreview();
-    void HideCamPreview();
-    void InitCamPreview();
-
     GunController* CurrentGun() const { return _gunController.Get(); }
     const GunConfig* CurrentConfig() const { return _gunConfig; }
     bool IsFiring() const { return _isFire; }
     bool IsActive() const { return _active; }
     // The tutorial hand while it is present (spawned, not destroyed, its animation switched on).
     HandAnimation* Hand() const;
-    bool IsPendingShowCam() const { return _isPendingShowCam; }
-    bool IsCameraInit() const { return _cameraInit; }
-    platform::CameraTexture* BackCamTexture() const { return _backCamTexture.get(); }
-    bool IsCameraTutorialTimerRunning() const { return _camTutRoutine.IsValid(); }
+    // The camera preview behind the gun, made with this screen.
+    CameraPreview* Preview() const { return _cameraPreview.Get(); }
 
     void BindFields(platform::FieldBinder& fields) override;
 
 protected:
+    void OnCreated() override;
     void OnFirstActivated() override;
     void OnDisabled() override;
     void OnDestroyed() override;
 
 private:
     static platform::Routine Polling(platform::Ref<GunViewController> self, float period);
-    static platform::Routine DelayTurnOfTut(platform::Ref<GunViewController> self,
-                                            int32_t delayTime);
     void OnFirePressed();
     void OnFireReleased();
-    void OnCameraPermissionGranted();
-    void OnCameraPermissionDenied(const CameraPermissionDeniedEvent& message);
     void SpawnHand();
     void PlaceHandAtCamToggle();
     void StartCameraTutorialTimer();
@@ -123,13 +109,9 @@ private:
     const float _timeBetween2Tick = 0.05f;
     platform::RoutineScheduler* _timing = nullptr;
     platform::RoutineHandle _timeCounterHandle;
-    platform::RoutineHandle _camTutRoutine;
     bool _active = false;
     bool _begin = false;
-    bool _isPendingShowCam = false;
-    bool _cameraInit = false;
-    std::unique_ptr<platform::CameraTexture> _backCamTexture;
-    platform::Ref<platform::RawImage> _cameraPicture;
+    platform::Ref<CameraPreview> _cameraPreview;
     platform::Ref<HandAnimation> _guildHandInstance;
     std::vector<platform::SubscriptionToken> _subscriptionTokens;
     platform::Localize* _guildTextLocalize = nullptr;

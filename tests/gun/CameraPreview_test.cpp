@@ -22,6 +22,7 @@ protected:
         Service<GameDataController>().IsPlayTut(true);
         return Open(MakeGun(kFirearm, 10, 2.0f));
     }
+    static CameraPreview& Preview(const GunViewController& screen) { return *screen.Preview(); }
     bool PictureShown(const GunViewController& screen) const {
         return screen._rawImage->GetGameObject().ActiveSelf();
     }
@@ -42,18 +43,19 @@ TEST_F(CameraPreviewTest, WithoutPermissionTheToggleAsksAndAGrantOpensThePreview
     screen.showCamToggle->SetIsOn(true);
     EXPECT_TRUE(Service<GameDataController>().IsPlayTut1()) << "the camera tutorial is done";
     EXPECT_EQ(CallCount("RequestCameraPermission"), 1);
-    EXPECT_TRUE(screen.IsPendingShowCam());
+    EXPECT_TRUE(Preview(screen).IsPendingShowCam());
     EXPECT_TRUE(screen.showCamToggle->IsOn());
     EXPECT_FALSE(PictureShown(screen));
 
     java->SetBoolAnswer("IsCameraPermissionGranted", true);
     Grant();
-    EXPECT_FALSE(screen.IsPendingShowCam());
+    EXPECT_FALSE(Preview(screen).IsPendingShowCam());
     EXPECT_TRUE(PictureShown(screen));
-    ASSERT_NE(screen.BackCamTexture(), nullptr);
-    EXPECT_EQ(screen.BackCamTexture()->DeviceName(), platform::SyntheticCameraDevices::BACK_NAME);
-    EXPECT_TRUE(screen.BackCamTexture()->IsPlaying());
-    EXPECT_EQ(screen._rawImage->texture, screen.BackCamTexture());
+    ASSERT_NE(Preview(screen).BackCamTexture(), nullptr);
+    EXPECT_EQ(Preview(screen).BackCamTexture()->DeviceName(),
+              platform::SyntheticCameraDevices::BACK_NAME);
+    EXPECT_TRUE(Preview(screen).BackCamTexture()->IsPlaying());
+    EXPECT_EQ(screen._rawImage->texture, Preview(screen).BackCamTexture());
 }
 
 TEST_F(CameraPreviewTest, ADenialWithTheAlertInstructionExplainsAndSwitchesOff) {
@@ -61,7 +63,7 @@ TEST_F(CameraPreviewTest, ADenialWithTheAlertInstructionExplainsAndSwitchesOff) 
     screen.showCamToggle->SetIsOn(true);
     Deny("ShowAlert");
     EXPECT_FALSE(screen.showCamToggle->IsOn());
-    EXPECT_FALSE(screen.IsPendingShowCam());
+    EXPECT_FALSE(Preview(screen).IsPendingShowCam());
     ASSERT_EQ(StackedPopups(), std::vector<std::string>{"AlertPopup"});
     auto* alert = TopPopup<AlertPopup>();
     ASSERT_NE(alert, nullptr);
@@ -86,7 +88,7 @@ TEST_F(CameraPreviewTest, TheCameraIsRequestedAtTheSwappedScreenSizeAndReusedLat
     screenHeight = 2340;
     GunViewController& screen = OpenScreen(true);
     screen.showCamToggle->SetIsOn(true);
-    platform::CameraTexture* texture = screen.BackCamTexture();
+    platform::CameraTexture* texture = Preview(screen).BackCamTexture();
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->RequestedWidth(), 2340);
     EXPECT_EQ(texture->RequestedHeight(), 1080);
@@ -95,14 +97,14 @@ TEST_F(CameraPreviewTest, TheCameraIsRequestedAtTheSwappedScreenSizeAndReusedLat
     EXPECT_FALSE(texture->IsPlaying());
     EXPECT_FALSE(PictureShown(screen));
     screen.showCamToggle->SetIsOn(true);
-    EXPECT_EQ(screen.BackCamTexture(), texture) << "no second set-up";
+    EXPECT_EQ(Preview(screen).BackCamTexture(), texture) << "no second set-up";
     EXPECT_TRUE(texture->IsPlaying());
 }
 
 TEST_F(CameraPreviewTest, EachShowStartsWithThePreviewOff) {
     GunViewController& screen = OpenScreen(true);
     screen.showCamToggle->SetIsOn(true);
-    platform::CameraTexture* texture = screen.BackCamTexture();
+    platform::CameraTexture* texture = Preview(screen).BackCamTexture();
     Close();
     EXPECT_TRUE(texture->IsPlaying()) << "leaving the screen leaves the camera alone";
     Open(*configs.back());
@@ -125,9 +127,9 @@ TEST_F(CameraPreviewTest, DeviceSetsDecideWhatTheToggleDoes) {
         camera = c.backend;
         GunViewController& screen = OpenScreen(true);
         screen.showCamToggle->SetIsOn(true);
-        EXPECT_TRUE(screen.IsCameraInit());
+        EXPECT_TRUE(Preview(screen).IsCameraInit());
         EXPECT_EQ(screen.showCamToggle->GetGameObject().ActiveSelf(), c.toggleStays);
-        EXPECT_EQ(screen.BackCamTexture() != nullptr, c.texture);
+        EXPECT_EQ(Preview(screen).BackCamTexture() != nullptr, c.texture);
         if (c.toggleStays) {
             EXPECT_TRUE(PictureShown(screen)) << "an empty picture when no back camera";
         }

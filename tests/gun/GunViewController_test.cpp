@@ -254,7 +254,7 @@ TEST_F(GunTutorialTest, LaterOpeningsShowTheHandAtTheCameraUntilItWasOpened) {
     GunViewController& screen = Open(gun);
     ASSERT_NE(screen.Hand(), nullptr);
     EXPECT_NEAR(HandPosition(screen).x, AtToggle(screen).x, 1e-4);
-    EXPECT_TRUE(screen.IsCameraTutorialTimerRunning());
+    EXPECT_TRUE(screen.Preview()->IsCameraTutorialTimerRunning());
     Frames(60 * 3);
     EXPECT_FALSE(HandVisible(screen));
     Close();

@@ -1,11 +1,32 @@
 #include "platform/assets/FieldBinder.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string_view>
 
 namespace platform {
 
 namespace {
+
+constexpr std::string_view kFloatRange = "a number that fits a 32-bit float is expected";
+
+// The JSON reader keeps a positive whole number unsigned; one above the largest signed 64-bit
+// value would wrap into range if it were read as signed.
+bool FitsInt32(const nlohmann::json& j) {
+    constexpr int32_t low = std::numeric_limits<int32_t>::min();
+    constexpr int32_t high = std::numeric_limits<int32_t>::max();
+    if (j.is_number_unsigned())
+        return j.get<uint64_t>() <= static_cast<uint64_t>(high);
+    const int64_t value = j.get<int64_t>();
+    return value >= low && value <= high;
+}
+
+// Converting a double beyond the float's range is undefined (an infinity in practice), so such a
+// number is refused rather than bound.
+bool FitsFloat(const nlohmann::json& j) {
+    return std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
 
 bool ReadFloats(const nlohmann::json& j, float* out, size_t count, std::string& why) {
     if (!j.is_array() || j.size() != count) {
@@ -15,6 +36,10 @@ bool ReadFloats(const nlohmann::json& j, float* out, size_t count, std::string& 
     for (size_t i = 0; i < count; ++i) {
         if (!j[i].is_number()) {
             why = "a list of " + std::to_string(count) + " numbers is expected";
+            return false;
+        }
+        if (!FitsFloat(j[i])) {
+            why = "item " + std::to_string(i) + ": " + std::string(kFloatRange);
             return false;
         }
         out[i] = j[i].get<float>();
@@ -51,8 +76,7 @@ bool FieldBinder::Read(const nlohmann::json& j, bool& out, std::string& why) con
 }
 
 bool FieldBinder::Read(const nlohmann::json& j, int32_t& out, std::string& why) const {
-    if (!j.is_number_integer() || j.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-        j.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
+    if (!j.is_number_integer() || !FitsInt32(j)) {
         why = "a 32-bit whole number is expected";
         return false;
     }
@@ -61,8 +85,12 @@ bool FieldBinder::Read(const nlohmann::json& j, int32_t& out, std::string& why) 
 }
 
 bool FieldBinder::Read(const nlohmann::json& j, float& out, std::string& why) const {
-    if (!j.is_number() || !std::isfinite(j.get<double>())) {
+    if (!j.is_number()) {
         why = "a number is expected";
+        return false;
+    }
+    if (!FitsFloat(j)) {
+        why = kFloatRange;
         return false;
     }
     out = j.get<float>();

@@ -104,6 +104,11 @@ void Engine::SetScreenSize(int width, int height) {
 }
 
 void Engine::ScheduleUpdates(Component& component) {
+    // Switched off and on again before its entry was dropped, it is still listed; a second
+    // entry would update it twice a frame for good.
+    if (component._updatesListed)
+        return;
+    component._updatesListed = true;
     _updating.emplace_back(&component);
 }
 
@@ -142,7 +147,13 @@ void Engine::RunUpdates(float deltaSeconds) {
             c->OnUpdate(deltaSeconds);
         }
     }
-    std::erase_if(_updating, [](const Ref<Component>& r) { return !r || !r->_wantsUpdates; });
+    std::erase_if(_updating, [](const Ref<Component>& r) {
+        if (r && r->_wantsUpdates)
+            return false;
+        if (r)
+            r->_updatesListed = false;
+        return true;
+    });
 }
 
 void Engine::RunDeferredDestroys() {

@@ -66,6 +66,8 @@ private:
     bool _started = false;
     bool _startPending = false;
     bool _wantsUpdates = false;
+    // Whether the host's update list holds this component; only the host sets and clears it.
+    bool _updatesListed = false;
     bool _destroyRequested = false;
 };
 

@@ -34,6 +34,7 @@ private:
     // The component runs OnFirstActivated before its next frame.
     virtual void ScheduleFirstActivation(Component& component) = 0;
     // The component's OnUpdate runs every frame from the next one on, for as long as it asks.
+    // Asking again while it is still listed (switched off and on within a frame) lists it once.
     virtual void ScheduleUpdates(Component& component) = 0;
     virtual std::unique_ptr<GameObject> TakeRoot(GameObject& object) = 0;
     virtual void AdoptRoot(std::unique_ptr<GameObject> object) = 0;

@@ -219,9 +219,6 @@ private:
         return _json[_position];
     }
     void Take() { ++_position; }
-    const unsigned char* Remaining() const {
-        return reinterpret_cast<const unsigned char*>(_json.data()) + _position;
-    }
     void TakeCharacter();
 
     TOKEN NextToken();

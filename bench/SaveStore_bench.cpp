@@ -72,7 +72,7 @@ void BM_SaveStore_DurableSave(benchmark::State& state) {
         ++record.openCount;
         std::promise<bool> done;
         store.SaveAsync("savegame.data", record,
-                        [&done](const platform::SaveOutcome& o) { done.set_value(o.ok); });
+                        [&done](const platform::SaveOutcome& o) { done.set_value(o.IsOk()); });
         if (!done.get_future().get())
             state.SkipWithError("save failed");
     }

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/base/Utf8.h"
+
 namespace {
 
 using TOKEN = SimpleJson::Parser::TOKEN;
-
-constexpr uint32_t REPLACEMENT_CHARACTER = 0xFFFD;
 
 constexpr std::array<bool, 256> CharacterSet(std::string_view characters) {
     std::array<bool, 256> set{};
@@ -59,9 +59,6 @@ int HexDigit(char c) {
     return -1;
 }
 
-bool IsSurrogate(uint32_t unit) {
-    return unit >= 0xD800 && unit <= 0xDFFF;
-}
 bool IsHighSurrogate(uint32_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
@@ -69,69 +66,14 @@ bool IsLowSurrogate(uint32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-void AppendUtf8(std::string& out, uint32_t codePoint) {
-    if (IsSurrogate(codePoint) || codePoint > 0x10FFFF) {
-        codePoint = REPLACEMENT_CHARACTER;
+// One character of the text. Damaged text counts byte by byte: each byte that starts no valid
+// sequence is one replacement character of its own.
+platform::Utf8::Decoded DecodeCharacter(std::string_view text) {
+    platform::Utf8::Decoded decoded = platform::Utf8::Decode(text);
+    if (!decoded.valid) {
+        decoded.length = 1;
     }
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
-struct Decoded {
-    uint32_t codePoint;
-    size_t length;
-};
-
-// Decodes one UTF-8 sequence strictly. A byte that starts no valid sequence stands for itself as
-// one replacement character, so that damaged text still writes as valid JSON.
-Decoded DecodeUtf8(const unsigned char* bytes, size_t available) {
-    const unsigned char lead = bytes[0];
-    size_t length = 0;
-    uint32_t codePoint = 0;
-    uint32_t smallest = 0;
-    if (lead < 0x80) {
-        return {lead, 1};
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1F;
-        smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0F;
-        smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return {REPLACEMENT_CHARACTER, 1};
-    }
-    if (available < length) {
-        return {REPLACEMENT_CHARACTER, 1};
-    }
-    for (size_t i = 1; i < length; ++i) {
-        if ((bytes[i] & 0xC0) != 0x80) {
-            return {REPLACEMENT_CHARACTER, 1};
-        }
-        codePoint = (codePoint << 6) | (bytes[i] & 0x3F);
-    }
-    if (codePoint < smallest || codePoint > 0x10FFFF || IsSurrogate(codePoint)) {
-        return {REPLACEMENT_CHARACTER, 1};
-    }
-    return {codePoint, length};
+    return decoded;
 }
 
 // A number word split into its parts. The digits are kept as text so that integers and floating
@@ -421,7 +363,7 @@ SimpleJson::Value::Value(const char* value) {
 
 SimpleJson::Value::Value(char32_t value) {
     std::string text;
-    AppendUtf8(text, value);
+    platform::Utf8::Append(text, value);
     _storage = std::move(text);
 }
 
@@ -447,7 +389,7 @@ void SimpleJson::Parser::TakeCharacter() {
     if (AtEnd()) {
         return;
     }
-    _position += DecodeUtf8(Remaining(), _json.size() - _position).length;
+    _position += DecodeCharacter(_json.substr(_position)).length;
 }
 
 SimpleJson::Parser::TOKEN SimpleJson::Parser::NextToken() {
@@ -646,9 +588,9 @@ void SimpleJson::Parser::ParseString(std::string& out) {
         if (static_cast<unsigned char>(Peek()) >= 0x80) {
             // Text is kept as valid UTF-8: a byte that starts no valid sequence is replaced, so
             // that two different damaged texts cannot write as one and the same.
-            const Decoded decoded = DecodeUtf8(Remaining(), _json.size() - _position);
-            if (decoded.length == 1) {
-                AppendUtf8(out, REPLACEMENT_CHARACTER);
+            const platform::Utf8::Decoded decoded = DecodeCharacter(_json.substr(_position));
+            if (!decoded.valid) {
+                platform::Utf8::Append(out, platform::Utf8::kReplacement);
             } else {
                 out.append(_json.data() + _position, decoded.length);
             }
@@ -717,11 +659,11 @@ void SimpleJson::Parser::ParseUnicodeEscape(std::string& out) {
         }
         if (hex && IsLowSurrogate(low)) {
             _position += 6;
-            AppendUtf8(out, 0x10000 + ((*unit - 0xD800) << 10) + (low - 0xDC00));
+            platform::Utf8::Append(out, 0x10000 + ((*unit - 0xD800) << 10) + (low - 0xDC00));
             return;
         }
     }
-    AppendUtf8(out, *unit);
+    platform::Utf8::Append(out, *unit);
 }
 
 std::optional<uint32_t> SimpleJson::Parser::ReadHexUnit() {
@@ -807,7 +749,7 @@ void SimpleJson::Serializer::SerializeString(std::string_view text) {
                 _builder += "\\t";
                 break;
             default: {
-                const Decoded decoded = DecodeUtf8(bytes + i, size - i);
+                const platform::Utf8::Decoded decoded = DecodeCharacter(text.substr(i));
                 if (decoded.codePoint >= 0x10000) {
                     const uint32_t offset = decoded.codePoint - 0x10000;
                     escapeUnit(0xD800 + (offset >> 10));
@@ -873,6 +815,6 @@ void SimpleJson::Serializer::SerializeFloat(float value) {
 
 void SimpleJson::Serializer::SerializeCharacter(char32_t value) {
     std::string text;
-    AppendUtf8(text, value);
+    platform::Utf8::Append(text, value);
     SerializeString(text);
 }

@@ -126,13 +126,14 @@ public:
     Value(bool value) : _storage(value) {}
     template <simple_json_detail::Integer T>
     Value(T value) {
-        if constexpr (std::is_signed_v<T> || sizeof(T) < sizeof(int64_t)) {
-            _storage = static_cast<int64_t>(value);
-        } else if (value <= static_cast<T>(INT64_MAX)) {
-            _storage = static_cast<int64_t>(value);
-        } else {
-            _storage = static_cast<uint64_t>(value);
+        // Only an unsigned 64-bit value can lie beyond int64_t, and only such a one stays unsigned.
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(int64_t)) {
+            if (value > static_cast<T>(INT64_MAX)) {
+                _storage = static_cast<uint64_t>(value);
+                return;
+            }
         }
+        _storage = static_cast<int64_t>(value);
     }
     Value(double value) : _storage(value) {}
     // Keeps the float's shortest decimal form rather than its binary expansion as a double.
@@ -219,9 +220,6 @@ private:
         return _json[_position];
     }
     void Take() { ++_position; }
-    const unsigned char* Remaining() const {
-        return reinterpret_cast<const unsigned char*>(_json.data()) + _position;
-    }
     void TakeCharacter();
 
     TOKEN NextToken();

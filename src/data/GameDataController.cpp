@@ -97,10 +97,10 @@ void GameDataController::OnUseGun(const UseGunEvent& message) {
 
 void GameDataController::SaveData() {
     _store.SaveAsync(kSaveKey, _saveGameData, [](const platform::SaveOutcome& outcome) {
-        if (outcome.ok) {
+        if (outcome.IsOk()) {
             Log::Info("SaveData1 done");
         } else {
-            Log::Error("SaveData failed: " + outcome.error);
+            Log::Error("SaveData failed: " + outcome.Error());
         }
     });
 }

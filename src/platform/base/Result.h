@@ -35,4 +35,23 @@ private:
     std::string _error;
 };
 
+// The outcome of an operation that gives nothing back: done, or the reason it failed.
+template <>
+class [[nodiscard]] Result<void> {
+public:
+    static Result Ok() { return Result(true, {}); }
+    static Result Fail(std::string error) { return Result(false, std::move(error)); }
+
+    bool IsOk() const { return _ok; }
+    explicit operator bool() const { return IsOk(); }
+
+    const std::string& Error() const { return _error; }
+
+private:
+    Result(bool ok, std::string error) : _ok(ok), _error(std::move(error)) {}
+
+    bool _ok = false;
+    std::string _error;
+};
+
 }  // namespace platform

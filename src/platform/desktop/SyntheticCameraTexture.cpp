@@ -69,17 +69,17 @@ CameraStatus SyntheticCameraTexture::Start() {
         _playing = true;
         _awaitingFirstFrame = true;
     }
-    return CameraStatus::Ok({});
+    return CameraStatus::Ok();
 }
 
 CameraStatus SyntheticCameraTexture::Stop() {
     if (!_playing)
-        return CameraStatus::Ok({});
+        return CameraStatus::Ok();
     if (_faults.failOnStop)
         return CameraStatus::Fail("camera '" + _device.name +
                                   "' could not stop: the synthetic device is set to fail");
     _playing = false;
-    return CameraStatus::Ok({});
+    return CameraStatus::Ok();
 }
 
 void SyntheticCameraTexture::Update(double now) {

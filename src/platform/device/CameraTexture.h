@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <variant>
 
 #include "platform/assets/Texture.h"
 #include "platform/base/Result.h"
@@ -10,7 +9,7 @@
 namespace platform {
 
 // The outcome of starting or stopping a camera: nothing, or the reason it failed.
-using CameraStatus = Result<std::monostate>;
+using CameraStatus = Result<void>;
 
 // The live picture of one camera, created for a device name with a requested size and frame
 // rate; the device gives what it can, so the picture's size may differ from the request. While

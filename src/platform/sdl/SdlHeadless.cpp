@@ -8,33 +8,28 @@ Result<std::unique_ptr<SdlHeadless>> SdlHeadless::Create(int width, int height,
                                                          Resources& resources) {
     using R = Result<std::unique_ptr<SdlHeadless>>;
     std::unique_ptr<SdlHeadless> headless(new SdlHeadless());
-    headless->_surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    headless->_surface.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!headless->_surface)
         return R::Fail(std::string("surface: ") + SDL_GetError());
-    headless->_sdlRenderer = SDL_CreateSoftwareRenderer(headless->_surface);
+    headless->_sdlRenderer.reset(SDL_CreateSoftwareRenderer(headless->_surface.get()));
     if (!headless->_sdlRenderer)
         return R::Fail(std::string("software renderer: ") + SDL_GetError());
-    headless->_renderer = std::make_unique<SdlRenderer>(
-        headless->_sdlRenderer, resources, SdlRenderer::Presentation::Surface, headless->_surface);
+    headless->_renderer =
+        std::make_unique<SdlRenderer>(headless->_sdlRenderer.get(), resources,
+                                      SdlRenderer::Presentation::Surface, headless->_surface.get());
     return R::Ok(std::move(headless));
 }
 
-SdlHeadless::~SdlHeadless() {
-    _renderer.reset();
-    if (_sdlRenderer)
-        SDL_DestroyRenderer(_sdlRenderer);
-    if (_surface)
-        SDL_FreeSurface(_surface);
-}
-
 Color SdlHeadless::PixelAt(int x, int y) {
-    SDL_RenderFlush(_sdlRenderer);
+    SDL_RenderFlush(_sdlRenderer.get());
     if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h)
         return {0, 0, 0, 0};
-    const auto* row = static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch;
-    const Uint8* p = row + x * 4;
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    const auto* row =
+        static_cast<const Uint8*>(_surface->pixels) + static_cast<ptrdiff_t>(y) * _surface->pitch;
+    const Uint8* p = row + static_cast<ptrdiff_t>(x) * 4;
+    const auto channel = [](Uint8 byte) { return static_cast<float>(byte) / 255.0f; };
+    return {channel(p[0]), channel(p[1]), channel(p[2]), channel(p[3])};
 }
 
 }  // namespace platform

@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "platform/base/Result.h"
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlRenderer.h"
-
-struct SDL_Surface;
 
 namespace platform {
 
@@ -14,7 +13,6 @@ namespace platform {
 class SdlHeadless {
 public:
     static Result<std::unique_ptr<SdlHeadless>> Create(int width, int height, Resources& resources);
-    ~SdlHeadless();
     SdlHeadless(const SdlHeadless&) = delete;
     SdlHeadless& operator=(const SdlHeadless&) = delete;
 
@@ -25,8 +23,9 @@ public:
 private:
     SdlHeadless() = default;
 
-    SDL_Surface* _surface = nullptr;
-    struct SDL_Renderer* _sdlRenderer = nullptr;
+    // Destroyed in the reverse order: the drawing code, then SDL's renderer, then its surface.
+    OwnedSurface _surface;
+    OwnedRenderer _sdlRenderer;
     std::unique_ptr<SdlRenderer> _renderer;
 };
 

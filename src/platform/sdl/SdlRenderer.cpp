@@ -12,6 +12,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "platform/base/Log.h"
+#include "platform/sdl/SdlSpriteSurface.h"
 
 namespace platform {
 
@@ -54,12 +55,67 @@ unsigned Mul255(unsigned a, unsigned b) {
     return a * b / 255;
 }
 
-void AppendHex(std::string& out, SDL_Color c) {
+// The first byte of a row of pixels. The offset is taken in ptrdiff_t: a row's number times the
+// pitch may not fit an int.
+uint8_t* RowOf(const SDL_Surface& surface, int y) {
+    return static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
+}
+
+char DirectionLetter(TextDirection direction) {
+    return direction == TextDirection::RightToLeft ? 'r' : 'l';
+}
+
+// The key of a baked variant: what it shows, then the tint and the flip it was baked with.
+std::string BakedKey(std::string key, SDL_Color c, int flip) {
     static constexpr char kDigits[] = "0123456789abcdef";
+    key += '#';
     for (const Uint8 v : {c.r, c.g, c.b, c.a}) {
-        out += kDigits[v >> 4];
-        out += kDigits[v & 15];
+        key += kDigits[v >> 4];
+        key += kDigits[v & 15];
     }
+    key += static_cast<char>('0' + flip);
+    return key;
+}
+
+// Room in a key for what follows the name: sizes and style, and a baked variant's tint and flip.
+// Keys are made for every draw, so each is allocated once.
+constexpr size_t kKeyRoom = 40;
+
+// A sprite's picture: an SVG by the size it is rasterised at, any other by its file alone.
+std::string SpriteKey(const Sprite& sprite, int width, int height) {
+    const std::string& file = sprite.file.native();
+    std::string key;
+    key.reserve(file.size() + kKeyRoom);
+    key += file;
+    if (sprite.file.extension() == ".svg") {
+        key += '@';
+        key += std::to_string(width);
+        key += 'x';
+        key += std::to_string(height);
+    }
+    return key;
+}
+
+std::string TextKey(std::string_view utf8, const TextStyle& style, int pixels, int wrapWidth) {
+    std::string key;
+    key.reserve(style.font.size() + utf8.size() + kKeyRoom);
+    key += style.font;
+    key += '@';
+    key += std::to_string(pixels);
+    key += '/';
+    key += std::to_string(wrapWidth);
+    key += '/';
+    key += std::to_string(static_cast<int>(style.alignment) % 3);
+    key += DirectionLetter(style.direction);
+    key += '|';
+    key += utf8;
+    return key;
+}
+
+// Drops what has not been drawn for longer than the age; the textures go with their entries.
+template <class Cache>
+void Evict(Cache& cache, uint64_t frame, uint64_t maxAge) {
+    std::erase_if(cache, [&](const auto& entry) { return frame - entry.second.lastUsed > maxAge; });
 }
 
 }  // namespace
@@ -97,23 +153,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Resources& resources, Presentat
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
-SdlRenderer::~SdlRenderer() {
-    for (auto& [key, cached] : _sprites)
-        SDL_DestroyTexture(cached.texture);
-    for (auto& [key, cached] : _texts)
-        SDL_DestroyTexture(cached.texture);
-    for (auto& [key, cached] : _textures)
-        SDL_DestroyTexture(cached.texture);
-    for (auto* baked : {&_bakedSprites, &_bakedTexts}) {
-        for (auto& [key, cached] : *baked) {
-            if (cached.texture)
-                SDL_DestroyTexture(cached.texture);
-        }
-    }
-    for (auto& [key, font] : _fonts)
-        TTF_CloseFont(font);
 }
 
 int SdlRenderer::OutputWidth() const {
@@ -176,26 +215,11 @@ void SdlRenderer::EndFrame() {
     }
     SDL_RenderPresent(_renderer);
     ++_frame;
-    Evict(_texts, kTextMaxAge);
-    Evict(_sprites, kSpriteMaxAge);
-    Evict(_bakedTexts, kTextMaxAge);
-    Evict(_bakedSprites, kSpriteMaxAge);
-    std::erase_if(_textures, [this](auto& entry) {
-        if (_frame - entry.second.lastUsed <= kSpriteMaxAge)
-            return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
-}
-
-void SdlRenderer::Evict(std::unordered_map<std::string, CachedTexture>& cache, uint64_t maxAge) {
-    std::erase_if(cache, [&](auto& entry) {
-        if (_frame - entry.second.lastUsed <= maxAge)
-            return false;
-        if (entry.second.texture)
-            SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    Evict(_texts, _frame, kTextMaxAge);
+    Evict(_sprites, _frame, kSpriteMaxAge);
+    Evict(_bakedTexts, _frame, kTextMaxAge);
+    Evict(_bakedSprites, _frame, kSpriteMaxAge);
+    Evict(_textures, _frame, kSpriteMaxAge);
 }
 
 void SdlRenderer::Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rect& rect,
@@ -289,10 +313,11 @@ void SdlRenderer::DirectFill(SDL_Rect px, SDL_Color c) {
     SDL_RenderFlush(_renderer);
     const bool locked = SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) == 0;
     auto* const pixels = static_cast<uint8_t*>(_target->pixels);
+    const ptrdiff_t pitch = _target->pitch;
     if (c.a == 255) {
         const Uint32 value = SDL_MapRGBA(_target->format, c.r, c.g, c.b, 255);
         for (int y = px.y; y < px.y + px.h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(pixels + y * _target->pitch) + px.x;
+            auto* row = reinterpret_cast<Uint32*>(pixels + y * pitch) + px.x;
             std::fill_n(row, px.w, value);
         }
     } else {
@@ -305,7 +330,7 @@ void SdlRenderer::DirectFill(SDL_Rect px, SDL_Color c) {
         const uint16_t keep = 255 - c.a;
         const int bytes = px.w * 4;
         for (int y = px.y; y < px.y + px.h; ++y) {
-            uint8_t* p = pixels + y * _target->pitch + px.x * 4;
+            uint8_t* p = pixels + y * pitch + static_cast<ptrdiff_t>(px.x) * 4;
             int i = 0;
             for (; i + kLane <= bytes; i += kLane) {
                 for (int j = 0; j < kLane; ++j) {
@@ -325,56 +350,41 @@ void SdlRenderer::FillRect(const Affine2D& toScreen, const Rect& rect, Color col
     Quad(nullptr, toScreen, rect, color);
 }
 
-const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width,
-                                                             int height) {
-    const bool svg = sprite.file.extension() == ".svg";
-    _key.assign(sprite.file.native());
-    if (svg) {
-        _key += '@';
-        _key += std::to_string(width);
-        _key += 'x';
-        _key += std::to_string(height);
-    }
-    if (auto it = _sprites.find(_key); it != _sprites.end()) {
+template <class MakeSurface>
+const SdlRenderer::CachedTexture* SdlRenderer::CachedOrMade(TextureCache& cache,
+                                                            const std::string& key,
+                                                            MakeSurface make) {
+    if (auto it = cache.find(key); it != cache.end()) {
         it->second.lastUsed = _frame;
         return &it->second;
     }
-    SDL_Surface* surface = nullptr;
-    if (svg) {
-        if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, width, height);
-            SDL_RWclose(rw);
-        }
-    } else {
-        surface = IMG_Load(sprite.file.c_str());
-    }
-    const std::optional<CachedTexture> cached = Upload(surface);
-    if (!cached) {
-        if (_reported.insert(sprite.path).second) {
-            EngineLog::Error("sprite " + sprite.path + ": cannot be drawn: " + IMG_GetError());
-        }
-        return nullptr;
-    }
-    return &_sprites.emplace(_key, *cached).first->second;
+    std::optional<CachedTexture> made = Upload(make());
+    return made ? &cache.emplace(key, std::move(*made)).first->second : nullptr;
 }
 
-// Turns a picture into a blending texture and frees the picture; none when either step fails.
-std::optional<SdlRenderer::CachedTexture> SdlRenderer::Upload(SDL_Surface* surface) {
+const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width,
+                                                             int height) {
+    const CachedTexture* cached = CachedOrMade(_sprites, SpriteKey(sprite, width, height), [&] {
+        return LoadSpriteSurface(sprite, width, height);
+    });
+    if (!cached && _reported.insert(sprite.path).second)
+        EngineLog::Error("sprite " + sprite.path + ": cannot be drawn: " + IMG_GetError());
+    return cached;
+}
+
+// Turns a picture into a blending texture; none when there is no picture or the upload fails.
+std::optional<SdlRenderer::CachedTexture> SdlRenderer::Upload(OwnedSurface surface) {
     if (!surface)
         return std::nullopt;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    const int width = surface->w;
-    const int height = surface->h;
-    SDL_FreeSurface(surface);
+    OwnedTexture texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     if (!texture)
         return std::nullopt;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return CachedTexture{texture, width, height, 0, _frame};
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return CachedTexture{std::move(texture), surface->w, surface->h, 0, _frame};
 }
 
-SdlRenderer::CachedTexture* SdlRenderer::Variant(
-    std::unordered_map<std::string, CachedTexture>& cache) {
-    auto [it, added] = cache.try_emplace(_key);
+SdlRenderer::CachedTexture* SdlRenderer::Variant(TextureCache& cache, std::string key) {
+    auto [it, added] = cache.try_emplace(std::move(key));
     CachedTexture& variant = it->second;
     if (added || variant.lastUsed + 1 < _frame)
         variant.wantedSince = _frame;
@@ -384,22 +394,19 @@ SdlRenderer::CachedTexture* SdlRenderer::Variant(
     return &variant;
 }
 
-bool SdlRenderer::Bake(CachedTexture& variant, SDL_Surface* source, Color tint, int flip) {
-    SDL_Surface* surface = source ? SDL_ConvertSurfaceFormat(source, _textureFormat, 0) : nullptr;
-    if (source)
-        SDL_FreeSurface(source);
-    if (!surface || !PlainRgba(surface->format) || SDL_MUSTLOCK(surface)) {
-        if (surface)
-            SDL_FreeSurface(surface);
+bool SdlRenderer::Bake(CachedTexture& variant, OwnedSurface source, Color tint, int flip) {
+    const OwnedSurface surface(source ? SDL_ConvertSurfaceFormat(source.get(), _textureFormat, 0)
+                                      : nullptr);
+    if (!surface || !PlainRgba(surface->format) || SDL_MUSTLOCK(surface.get())) {
         variant.failed = true;
         return false;
     }
     const SDL_Color c = ToSdl(tint);
     const SDL_PixelFormat& f = *surface->format;
     const int w = surface->w, h = surface->h;
+    const ptrdiff_t rowBytes = static_cast<ptrdiff_t>(w) * 4;
     for (int y = 0; y < h; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(RowOf(*surface, y));
         for (int x = 0; x < w; ++x) {
             const Uint32 p = row[x];
             // The colour and alpha modulation of SDL's blitters, done once.
@@ -413,18 +420,16 @@ bool SdlRenderer::Bake(CachedTexture& variant, SDL_Surface* source, Color tint, 
     }
     if (flip & SDL_FLIP_VERTICAL) {
         for (int y = 0; y < h / 2; ++y) {
-            auto* top = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-            auto* bottom = static_cast<Uint8*>(surface->pixels) + (h - 1 - y) * surface->pitch;
-            std::swap_ranges(top, top + w * 4, bottom);
+            uint8_t* top = RowOf(*surface, y);
+            std::swap_ranges(top, top + rowBytes, RowOf(*surface, h - 1 - y));
         }
     }
-    variant.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    SDL_FreeSurface(surface);
+    variant.texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     if (!variant.texture) {
         variant.failed = true;
         return false;
     }
-    SDL_SetTextureBlendMode(variant.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(variant.texture.get(), SDL_BLENDMODE_BLEND);
     variant.width = w;
     variant.height = h;
     return true;
@@ -435,7 +440,22 @@ void SdlRenderer::CopyBaked(const CachedTexture& variant, const ScreenBox& box) 
     // The size is the texture's own, so float noise in the box cannot make the copy a scaled one.
     const SDL_FRect dst{box.dst.x, box.dst.y, static_cast<float>(variant.width),
                         static_cast<float>(variant.height)};
-    SDL_RenderCopyF(_renderer, variant.texture, nullptr, &dst);
+    SDL_RenderCopyF(_renderer, variant.texture.get(), nullptr, &dst);
+}
+
+template <class MakeSurface>
+bool SdlRenderer::DrawBaked(TextureCache& cache, std::string key, const ScreenBox& box, Color tint,
+                            MakeSurface make) {
+    // Nothing to see: drawn, and not worth a texture.
+    if (ToSdl(tint).a == 0)
+        return true;
+    CachedTexture* variant = Variant(cache, BakedKey(std::move(key), ToSdl(tint), box.flip));
+    if (!variant)
+        return false;
+    if (!variant->texture && !Bake(*variant, make(), tint, box.flip))
+        return false;
+    CopyBaked(*variant, box);
+    return true;
 }
 
 bool SdlRenderer::DrawBakedSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
@@ -446,27 +466,8 @@ bool SdlRenderer::DrawBakedSprite(const Sprite& sprite, const Affine2D& toScreen
     const int width = static_cast<int>(box.dst.w), height = static_cast<int>(box.dst.h);
     if (width < 1 || height < 1 || width > kMaxBakedSide || height > kMaxBakedSide)
         return false;
-    const SDL_Color c = ToSdl(tint);
-    if (c.a == 0)
-        return true;
-    _key.assign(sprite.file.native());
-    _key += '@' + std::to_string(width) + 'x' + std::to_string(height) + '#';
-    AppendHex(_key, c);
-    _key += static_cast<char>('0' + box.flip);
-    CachedTexture* variant = Variant(_bakedSprites);
-    if (!variant)
-        return false;
-    if (!variant->texture) {
-        SDL_Surface* surface = nullptr;
-        if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, width, height);
-            SDL_RWclose(rw);
-        }
-        if (!Bake(*variant, surface, tint, box.flip))
-            return false;
-    }
-    CopyBaked(*variant, box);
-    return true;
+    return DrawBaked(_bakedSprites, SpriteKey(sprite, width, height), box, tint,
+                     [&] { return LoadSpriteSurface(sprite, width, height); });
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
@@ -477,7 +478,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Affine2D& toScreen, con
     const int width = Quantise(std::abs(rect.width) * scale.x);
     const int height = Quantise(std::abs(rect.height) * scale.y);
     if (const CachedTexture* cached = SpriteTexture(sprite, width, height))
-        Quad(cached->texture, toScreen, rect, tint);
+        Quad(cached->texture.get(), toScreen, rect, tint);
 }
 
 void SdlRenderer::DrawTexture(const Texture& texture, const Affine2D& toScreen, const Rect& rect,
@@ -486,39 +487,35 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Affine2D& toScreen, 
     if (!pixels || texture.Width() <= 0 || texture.Height() <= 0)
         return;
     CachedTexture& cached = _textures[texture.Id()];
-    if (cached.texture && (cached.width != texture.Width() || cached.height != texture.Height())) {
-        SDL_DestroyTexture(cached.texture);
+    if (cached.texture && (cached.width != texture.Width() || cached.height != texture.Height()))
         cached = {};
-    }
     if (!cached.texture) {
-        cached.texture =
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                              texture.Width(), texture.Height());
+        cached.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_STREAMING, texture.Width(),
+                                               texture.Height()));
         if (!cached.texture) {
             _textures.erase(texture.Id());
             return;
         }
-        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
         cached.width = texture.Width();
         cached.height = texture.Height();
     }
     if (cached.version != texture.Version()) {
-        SDL_UpdateTexture(cached.texture, nullptr, pixels, texture.Width() * 4);
+        SDL_UpdateTexture(cached.texture.get(), nullptr, pixels, texture.Width() * 4);
         cached.version = texture.Version();
     }
     cached.lastUsed = _frame;
-    Quad(cached.texture, toScreen, rect, tint);
+    Quad(cached.texture.get(), toScreen, rect, tint);
 }
 
 TTF_Font* SdlRenderer::Font(std::string_view path, int pixels, TextDirection direction) {
-    _key.assign(path);
-    _key += '@';
-    _key += std::to_string(pixels);
-    _key += direction == TextDirection::RightToLeft ? "r" : "l";
-    if (auto it = _fonts.find(_key); it != _fonts.end())
-        return it->second;
+    std::string key(path);
+    key += '@' + std::to_string(pixels) + DirectionLetter(direction);
+    if (auto it = _fonts.find(key); it != _fonts.end())
+        return it->second.get();
     auto file = _resources.FindFile(path, {".ttf", ".otf"});
-    TTF_Font* font = file ? TTF_OpenFont(file.Value().c_str(), pixels) : nullptr;
+    OwnedFont font(file ? TTF_OpenFont(file.Value().c_str(), pixels) : nullptr);
     if (!font) {
         if (_reported.insert(std::string(path)).second) {
             EngineLog::Error("font " + std::string(path) + ": cannot be opened: " +
@@ -527,37 +524,24 @@ TTF_Font* SdlRenderer::Font(std::string_view path, int pixels, TextDirection dir
         return nullptr;
     }
     if (direction == TextDirection::RightToLeft) {
-        TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
-        TTF_SetFontScriptName(font, "Arab");
+        TTF_SetFontDirection(font.get(), TTF_DIRECTION_RTL);
+        TTF_SetFontScriptName(font.get(), "Arab");
     }
-    _fonts.emplace(_key, font);
-    return font;
+    return _fonts.emplace(std::move(key), std::move(font)).first->second.get();
 }
 
-const SdlRenderer::CachedTexture* SdlRenderer::TextTexture(std::string_view utf8,
-                                                           const TextStyle& style, int pixels,
-                                                           int wrapWidth) {
+OwnedSurface SdlRenderer::RenderText(std::string_view utf8, const TextStyle& style, int pixels,
+                                     int wrapWidth) {
     TTF_Font* font = Font(style.font, pixels, style.direction);
     if (!font)
         return nullptr;
     const int column = static_cast<int>(style.alignment) % 3;
-    _key.assign(style.font);
-    _key += '@' + std::to_string(pixels) + '/' + std::to_string(wrapWidth) + '/' +
-            std::to_string(column) + (style.direction == TextDirection::RightToLeft ? "r" : "l") +
-            '|';
-    _key += utf8;
-    if (auto it = _texts.find(_key); it != _texts.end()) {
-        it->second.lastUsed = _frame;
-        return &it->second;
-    }
     TTF_SetFontWrappedAlign(font, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                   : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                                 : TTF_WRAPPED_ALIGN_RIGHT);
     const std::string text(utf8);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-        font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
-    const std::optional<CachedTexture> cached = Upload(surface);
-    return cached ? &_texts.emplace(_key, *cached).first->second : nullptr;
+    return OwnedSurface(TTF_RenderUTF8_Blended_Wrapped(
+        font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth)));
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
@@ -569,7 +553,10 @@ void SdlRenderer::DrawText(std::string_view utf8, const Affine2D& toScreen, cons
     const int wrapWidth =
         style.wrap ? std::max(1, static_cast<int>(std::floor(rect.width * AxisScale(toScreen).x)))
                    : 0;
-    const CachedTexture* cached = TextTexture(utf8, style, pixels, wrapWidth);
+    // The white texture gives the size the text is placed by, whichever way it is then drawn.
+    std::string key = TextKey(utf8, style, pixels, wrapWidth);
+    const auto render = [&] { return RenderText(utf8, style, pixels, wrapWidth); };
+    const CachedTexture* cached = CachedOrMade(_texts, key, render);
     if (!cached)
         return;
     const float width = static_cast<float>(cached->width) / AxisScale(toScreen).x;
@@ -579,45 +566,11 @@ void SdlRenderer::DrawText(std::string_view utf8, const Affine2D& toScreen, cons
     Rect placed{rect.x, rect.y, width, height};
     placed.x += column == 0 ? 0 : (column == 1 ? (rect.width - width) / 2 : rect.width - width);
     placed.y += row == 0 ? rect.height - height : (row == 1 ? (rect.height - height) / 2 : 0);
-    if (_software && DrawBakedText(utf8, style, pixels, wrapWidth, toScreen, placed))
+    if (_software && Upright(toScreen) &&
+        DrawBaked(_bakedTexts, std::move(key), ScreenBox::Of(toScreen, placed), style.color,
+                  render))
         return;
-    Quad(cached->texture, toScreen, placed, style.color);
-}
-
-// The text key is still in _key from the white texture's look-up.
-bool SdlRenderer::DrawBakedText(std::string_view utf8, const TextStyle& style, int pixels,
-                                int wrapWidth, const Affine2D& toScreen, const Rect& placed) {
-    if (!Upright(toScreen))
-        return false;
-    const SDL_Color c = ToSdl(style.color);
-    if (c.a == 0)
-        return true;
-    const ScreenBox box = ScreenBox::Of(toScreen, placed);
-    _key += '#';
-    AppendHex(_key, c);
-    _key += static_cast<char>('0' + box.flip);
-    CachedTexture* variant = Variant(_bakedTexts);
-    if (!variant)
-        return false;
-    if (!variant->texture) {
-        // The font is open already: the white texture was made with it.
-        TTF_Font* font = Font(style.font, pixels, style.direction);
-        if (!font) {
-            variant->failed = true;
-            return false;
-        }
-        const int column = static_cast<int>(style.alignment) % 3;
-        TTF_SetFontWrappedAlign(font, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                      : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                                    : TTF_WRAPPED_ALIGN_RIGHT);
-        const std::string text(utf8);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-            font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
-        if (!Bake(*variant, surface, style.color, box.flip))
-            return false;
-    }
-    CopyBaked(*variant, box);
-    return true;
+    Quad(cached->texture.get(), toScreen, placed, style.color);
 }
 
 Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
@@ -637,7 +590,7 @@ Result<std::filesystem::path> SdlRenderer::WritePixels(const std::filesystem::pa
     ClearIfPending();
     SDL_RenderFlush(_renderer);
     const int w = OutputWidth(), h = OutputHeight();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface)
         return R::Fail("screenshot " + file.string() + ": " + SDL_GetError());
     std::string why;
@@ -648,10 +601,9 @@ Result<std::filesystem::path> SdlRenderer::WritePixels(const std::filesystem::pa
         std::error_code ec;
         if (file.has_parent_path())
             std::filesystem::create_directories(file.parent_path(), ec);
-        if (IMG_SavePNG(surface, file.c_str()) != 0)
+        if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
             why = IMG_GetError();
     }
-    SDL_FreeSurface(surface);
     if (!why.empty())
         return R::Fail("screenshot " + file.string() + ": " + why);
     return R::Ok(file);

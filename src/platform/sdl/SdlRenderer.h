@@ -9,13 +9,10 @@
 #include <unordered_set>
 
 #include "platform/render/Renderer.h"
+#include "platform/sdl/SdlHandles.h"
 
 struct SDL_Color;
 struct SDL_Rect;
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
-struct _TTF_Font;
 
 namespace platform {
 
@@ -37,7 +34,7 @@ public:
     // The target is the surface a software renderer draws on, when the caller owns one.
     SdlRenderer(SDL_Renderer* renderer, Resources& resources, Presentation presentation,
                 SDL_Surface* target = nullptr);
-    ~SdlRenderer() override;
+    ~SdlRenderer() override = default;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -62,7 +59,7 @@ public:
 
 private:
     struct CachedTexture {
-        SDL_Texture* texture = nullptr;
+        OwnedTexture texture;
         int width = 0;
         int height = 0;
         uint64_t version = 0;
@@ -73,27 +70,35 @@ private:
         bool failed = false;
     };
     struct ScreenBox;
+    using TextureCache = std::unordered_map<std::string, CachedTexture>;
 
     void Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rect& rect, Color color);
     void ClearIfPending();
-    std::optional<CachedTexture> Upload(SDL_Surface* surface);
+    std::optional<CachedTexture> Upload(OwnedSurface surface);
     void DirectFill(SDL_Rect pixels, SDL_Color color);
     // The clip of the renderer as it stands (x, y, width, height in pixels), for the fills that
     // bypass it.
     std::optional<std::array<int, 4>> _clip;
+    // The texture cached under the key, made from the surface `make` gives when there is none.
+    template <class MakeSurface>
+    const CachedTexture* CachedOrMade(TextureCache& cache, const std::string& key,
+                                      MakeSurface make);
     bool DrawBakedSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
                          Color tint);
-    bool DrawBakedText(std::string_view utf8, const TextStyle& style, int pixels, int wrapWidth,
-                       const Affine2D& toScreen, const Rect& placed);
-    CachedTexture* Variant(std::unordered_map<std::string, CachedTexture>& cache);
-    bool Bake(CachedTexture& variant, SDL_Surface* source, Color tint, int flip);
+    // Copies the variant of what the key names with the box's flip and the tint, baked from the
+    // surface `make` gives; false when it is not worth baking yet or cannot be made.
+    template <class MakeSurface>
+    bool DrawBaked(TextureCache& cache, std::string key, const ScreenBox& box, Color tint,
+                   MakeSurface make);
+    CachedTexture* Variant(TextureCache& cache, std::string key);
+    bool Bake(CachedTexture& variant, OwnedSurface source, Color tint, int flip);
     void CopyBaked(const CachedTexture& variant, const ScreenBox& box);
     _TTF_Font* Font(std::string_view path, int pixels, TextDirection direction);
+    // The text in white, wrapped and aligned as the style says; null when it cannot be drawn.
+    OwnedSurface RenderText(std::string_view utf8, const TextStyle& style, int pixels,
+                            int wrapWidth);
     const CachedTexture* SpriteTexture(const Sprite& sprite, int width, int height);
-    const CachedTexture* TextTexture(std::string_view utf8, const TextStyle& style, int pixels,
-                                     int wrapWidth);
     Result<std::filesystem::path> WritePixels(const std::filesystem::path& file);
-    void Evict(std::unordered_map<std::string, CachedTexture>& cache, uint64_t maxAge);
 
     SDL_Renderer* _renderer;
     Resources& _resources;
@@ -108,14 +113,13 @@ private:
     Color _clear;
     uint64_t _frame = 0;
     std::filesystem::path _pendingScreenshot;
-    std::unordered_map<std::string, _TTF_Font*> _fonts;
-    std::unordered_map<std::string, CachedTexture> _sprites;
-    std::unordered_map<std::string, CachedTexture> _texts;
-    std::unordered_map<std::string, CachedTexture> _bakedSprites;
-    std::unordered_map<std::string, CachedTexture> _bakedTexts;
+    std::unordered_map<std::string, OwnedFont> _fonts;
+    TextureCache _sprites;
+    TextureCache _texts;
+    TextureCache _bakedSprites;
+    TextureCache _bakedTexts;
     std::unordered_map<uint64_t, CachedTexture> _textures;
     std::unordered_set<std::string> _reported;
-    std::string _key;
 };
 
 }  // namespace platform

@@ -68,10 +68,8 @@ SdlSoundPlayer::SdlSoundPlayer(int frequency, int outputChannels, int bytesPerFr
 SdlSoundPlayer::~SdlSoundPlayer() {
     Mix_HaltChannel(-1);
     Mix_SetPostMix(nullptr, nullptr);
-    for (const auto& [key, chunk] : _chunks) {
-        if (chunk)
-            Mix_FreeChunk(chunk);
-    }
+    // The chunks go while the mixer that played them is still open.
+    _chunks.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -89,19 +87,18 @@ bool SdlSoundPlayer::IsLoaded(const AudioClip& clip) const {
 }
 
 Mix_Chunk* SdlSoundPlayer::Load(const AudioClip& clip) {
-    Mix_Chunk* const chunk = Mix_LoadWAV(clip.file.c_str());
+    OwnedChunk chunk(Mix_LoadWAV(clip.file.c_str()));
     if (!chunk)
         Log::Error("SoundPlayer: cannot load " + Describe(clip) + ": " + MixerError() +
                    "; it stays silent");
-    _chunks.emplace(KeyOf(clip), chunk);
-    return chunk;
+    return _chunks.emplace(KeyOf(clip), std::move(chunk)).first->second.get();
 }
 
 void SdlSoundPlayer::Play(const AudioClip& clip) {
     const auto it = _chunks.find(KeyOf(clip));
     Mix_Chunk* chunk = nullptr;
     if (it != _chunks.end()) {
-        chunk = it->second;
+        chunk = it->second.get();
     } else {
         WarnLoadedLate(clip);
         chunk = Load(clip);

@@ -8,8 +8,7 @@
 
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Result.h"
-
-struct Mix_Chunk;
+#include "platform/sdl/SdlHandles.h"
 
 namespace platform {
 
@@ -57,7 +56,7 @@ private:
     Mix_Chunk* Load(const AudioClip& clip);
     static void OnPostMix(void* self, uint8_t* stream, int length);
 
-    std::unordered_map<std::string, Mix_Chunk*> _chunks;  // null for a clip that failed to load
+    std::unordered_map<std::string, OwnedChunk> _chunks;  // null for a clip that failed to load
     const int _frequency;
     const int _outputChannels;
     const int _bytesPerFrame;

@@ -8,37 +8,27 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "platform/base/Log.h"
+#include "platform/sdl/SdlSpriteSurface.h"
 
 namespace platform {
 
 std::unique_ptr<Texture> DecodeSpriteTexture(const Sprite& sprite, int width, int height) {
-    SDL_Surface* loaded = nullptr;
-    if (sprite.file.extension() == ".svg") {
-        if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
-            loaded = IMG_LoadSizedSVG_RW(rw, width, height);
-            SDL_RWclose(rw);
-        }
-    } else {
-        loaded = IMG_Load(sprite.file.c_str());
-    }
-    SDL_Surface* rgba =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded)
-        SDL_FreeSurface(loaded);
+    const OwnedSurface loaded = LoadSpriteSurface(sprite, width, height);
+    const OwnedSurface rgba(
+        loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba) {
         EngineLog::Error("sprite " + sprite.path + ": cannot be decoded: " + IMG_GetError());
         return nullptr;
     }
     auto texture = std::make_unique<PixelTexture>(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
+    SDL_LockSurface(rgba.get());
     const auto* source = static_cast<const uint8_t*>(rgba->pixels);
     const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(texture->MutablePixels() + static_cast<size_t>(y) * rowBytes,
                     source + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch), rowBytes);
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    SDL_UnlockSurface(rgba.get());
     texture->MarkChanged();
     return texture;
 }

@@ -4,9 +4,8 @@
 #include <string>
 
 #include "platform/base/Result.h"
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlRenderer.h"
-
-struct SDL_Window;
 
 namespace platform {
 
@@ -16,20 +15,20 @@ class SdlWindow {
 public:
     static Result<std::unique_ptr<SdlWindow>> Create(const std::string& title, int width,
                                                      int height, Resources& resources);
-    ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SdlRenderer& GetRenderer() { return *_renderer; }
-    SDL_Window* Handle() const { return _window; }
+    SDL_Window* Handle() const { return _window.get(); }
     // Whether presenting waits for the display, which paces the frame loop by itself.
     bool HasVsync() const { return _vsync; }
 
 private:
     SdlWindow() = default;
 
-    SDL_Window* _window = nullptr;
-    struct SDL_Renderer* _sdlRenderer = nullptr;
+    // Destroyed in the reverse order: the drawing code, then SDL's renderer, then the window.
+    OwnedWindow _window;
+    OwnedRenderer _sdlRenderer;
     std::unique_ptr<SdlRenderer> _renderer;
     bool _vsync = false;
 };

@@ -16,7 +16,7 @@ namespace platform {
 namespace {
 
 // Records are small; anything far larger is not one of ours and is not read into memory.
-constexpr off_t MAX_RECORD_BYTES = 16 * 1024 * 1024;
+constexpr off_t MAX_RECORD_BYTES = off_t{16} * 1024 * 1024;
 
 std::string ErrnoText(int error) {
     return std::error_code(error, std::generic_category()).message();
@@ -241,9 +241,9 @@ void SaveStore::WriterLoop() {
         lock.unlock();
 
         const SaveOutcome outcome =
-            pending.refusal.empty() ? WriteDurably(pending) : SaveOutcome{false, pending.refusal};
-        if (!outcome.ok)
-            EngineLog::Error("SaveStore: " + outcome.error);
+            pending.refusal.empty() ? WriteDurably(pending) : SaveOutcome::Fail(pending.refusal);
+        if (!outcome)
+            EngineLog::Error("SaveStore: " + outcome.Error());
         for (const Completion& done : pending.completions) {
             try {
                 done(outcome);
@@ -266,18 +266,19 @@ SaveOutcome SaveStore::WriteDurably(const Pending& pending) const {
     // The folder may have been removed since the store was made; it is made again.
     std::filesystem::create_directories(_folder, ec);
     if (ec)
-        return {false, key + ": cannot create folder " + _folder.string() + ": " + ec.message()};
+        return SaveOutcome::Fail(key + ": cannot create folder " + _folder.string() + ": " +
+                                 ec.message());
 
     const std::filesystem::path target = PathOf(key);
     const std::filesystem::path temporary = _folder / ("." + key + ".tmp");
     FileDescriptor file(
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (!file.IsOpen())
-        return {false, Failure(key, "open of temporary file failed", errno)};
+        return SaveOutcome::Fail(Failure(key, "open of temporary file failed", errno));
 
     const auto failWith = [&](std::string_view what, int error) {
         ::unlink(temporary.c_str());
-        return SaveOutcome{false, Failure(key, what, error)};
+        return SaveOutcome::Fail(Failure(key, what, error));
     };
     if (const int error = WriteAll(file.Get(), pending.bytes))
         return failWith("write failed", error);
@@ -291,10 +292,10 @@ SaveOutcome SaveStore::WriteDurably(const Pending& pending) const {
     // Without syncing the folder, the rename itself may be lost at a power cut.
     FileDescriptor folder(::open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.IsOpen())
-        return {false, Failure(key, "open of folder for fsync failed", errno)};
+        return SaveOutcome::Fail(Failure(key, "open of folder for fsync failed", errno));
     if (::fsync(folder.Get()) != 0)
-        return {false, Failure(key, "fsync of folder failed", errno)};
-    return {true, {}};
+        return SaveOutcome::Fail(Failure(key, "fsync of folder failed", errno));
+    return SaveOutcome::Ok();
 }
 
 }  // namespace platform

@@ -17,10 +17,7 @@
 namespace platform {
 
 // What a finished save reports: whether the record reached the disk, and why not.
-struct SaveOutcome {
-    bool ok = false;
-    std::string error;
-};
+using SaveOutcome = Result<void>;
 
 // Keeps records by key, one file per key in one folder. A save encodes the record on the
 // caller's thread (a snapshot) and hands the bytes to one writer thread, which writes them in

@@ -5,71 +5,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/Utf8.h"
+
 namespace platform {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// One code point from the front of the text; a broken sequence gives the replacement
-// character and moves on by a byte.
-char32_t NextCodePoint(std::string_view text, size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    size_t length = 1;
-    char32_t point = lead;
-    if (lead >= 0xF0 && lead < 0xF8) {
-        length = 4;
-        point = lead & 0x07;
-    } else if (lead >= 0xE0) {
-        length = 3;
-        point = lead & 0x0F;
-    } else if (lead >= 0xC0) {
-        length = 2;
-        point = lead & 0x1F;
-    } else if (lead >= 0x80) {
-        ++at;
-        return kReplacement;
-    }
-    if (length > 1) {
-        if (at + length > text.size()) {
-            ++at;
-            return kReplacement;
-        }
-        for (size_t i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text[at + i]);
-            if ((next & 0xC0) != 0x80) {
-                ++at;
-                return kReplacement;
-            }
-            point = (point << 6) | (next & 0x3F);
-        }
-    }
-    at += length;
-    return point;
-}
-
-void AppendUtf8(std::string& out, char32_t point) {
-    if (point < 0x80) {
-        out += static_cast<char>(point);
-    } else if (point < 0x800) {
-        out += static_cast<char>(0xC0 | (point >> 6));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        out += static_cast<char>(0xE0 | (point >> 12));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (point >> 18));
-        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    }
-}
-
 void AppendParagraph(std::string& out, std::string_view paragraph) {
     std::vector<FriBidiChar> logical;
-    for (size_t at = 0; at < paragraph.size();)
-        logical.push_back(NextCodePoint(paragraph, at));
+    for (size_t at = 0; at < paragraph.size();) {
+        const Utf8::Decoded decoded = Utf8::Decode(paragraph.substr(at));
+        logical.push_back(decoded.codePoint);
+        at += decoded.length;
+    }
     const auto length = static_cast<FriBidiStrIndex>(logical.size());
     std::vector<FriBidiCharType> types(logical.size());
     std::vector<FriBidiBracketType> brackets(logical.size());
@@ -99,7 +47,7 @@ void AppendParagraph(std::string& out, std::string_view paragraph) {
             if (fribidi_get_mirror_char(point, &mirrored))
                 point = mirrored;
         }
-        AppendUtf8(out, point);
+        Utf8::Append(out, point);
     }
 }
 
@@ -111,7 +59,9 @@ bool BidiText::HasRightToLeftLetters(std::string_view utf8) {
             ++at;
             continue;
         }
-        const FriBidiCharType type = fribidi_get_bidi_type(NextCodePoint(utf8, at));
+        const Utf8::Decoded decoded = Utf8::Decode(utf8.substr(at));
+        at += decoded.length;
+        const FriBidiCharType type = fribidi_get_bidi_type(decoded.codePoint);
         if (FRIBIDI_IS_RTL(type) && FRIBIDI_IS_STRONG(type))
             return true;
     }

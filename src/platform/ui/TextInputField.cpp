@@ -2,6 +2,7 @@
 
 #include "platform/assets/FieldBinder.h"
 #include "platform/base/Log.h"
+#include "platform/base/Utf8.h"
 #include "platform/render/Graphic.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -15,39 +16,6 @@ namespace {
 Ref<TextInputField>& FocusedField() {
     static Ref<TextInputField> focused;
     return focused;
-}
-
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-size_t CountCharacters(std::string_view utf8) {
-    size_t count = 0;
-    for (const char c : utf8) {
-        if (!IsContinuationByte(c))
-            ++count;
-    }
-    return count;
-}
-
-std::string EncodeUtf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 }  // namespace
@@ -102,8 +70,8 @@ std::string TextInputField::DisplayText() const {
     if (_contentType != InputContentType::Password)
         return _text;
     std::string masked;
-    const std::string mask = EncodeUtf8(asteriskChar);
-    for (size_t i = CountCharacters(_text); i > 0; --i)
+    const std::string mask = Utf8::Encode(asteriskChar);
+    for (size_t i = Utf8::Count(_text); i > 0; --i)
         masked += mask;
     return masked;
 }
@@ -128,12 +96,9 @@ TextInputField* TextInputField::Focused() {
 
 void TextInputField::InsertText(std::string_view utf8) {
     for (size_t i = 0; i < utf8.size();) {
-        size_t length = 1;
-        while (i + length < utf8.size() && IsContinuationByte(utf8[i + length]))
-            ++length;
-        if (characterLimit > 0 && CountCharacters(_text) >= static_cast<size_t>(characterLimit)) {
+        if (characterLimit > 0 && Utf8::Count(_text) >= static_cast<size_t>(characterLimit))
             break;
-        }
+        const size_t length = Utf8::Decode(utf8.substr(i)).length;
         _text.append(utf8.substr(i, length));
         i += length;
     }
@@ -143,10 +108,7 @@ void TextInputField::InsertText(std::string_view utf8) {
 void TextInputField::DeleteBackward() {
     if (_text.empty())
         return;
-    size_t end = _text.size() - 1;
-    while (end > 0 && IsContinuationByte(_text[end]))
-        --end;
-    _text.erase(end);
+    _text.erase(_text.size() - Utf8::LastLength(_text));
     Refresh();
 }
 

@@ -64,7 +64,7 @@ bool IsWhole(const Checked& r) {
     SaveStore store(folder);
     for (uint64_t seq = firstSeq;; ++seq) {
         store.SaveAsync(KEY, Make(seq), [reportFd, seq](const SaveOutcome& outcome) {
-            if (!outcome.ok || ::write(reportFd, &seq, sizeof seq) != sizeof seq)
+            if (!outcome.IsOk() || ::write(reportFd, &seq, sizeof seq) != sizeof seq)
                 ::_exit(3);
         });
         // Every other save waits, so some kills land while the caller is idle and some while

@@ -43,6 +43,11 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// What a test holds until a completion tells it otherwise.
+SaveOutcome NoCompletion() {
+    return SaveOutcome::Fail("the completion did not run");
+}
+
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -71,7 +76,7 @@ protected:
 
     // Saves and waits, returning what the completion was told.
     SaveOutcome SaveNow(SaveStore& store, std::string_view key, const Record& record) {
-        SaveOutcome seen;
+        SaveOutcome seen = NoCompletion();
         store.SaveAsync(key, record, [&](const SaveOutcome& o) { seen = o; });
         store.Flush();
         return seen;
@@ -88,12 +93,12 @@ TEST_F(SaveStoreTest, SavedRecordLoadsBackAsTheSnapshotTakenAtSave) {
     EXPECT_TRUE(fs::is_directory(folder));
 
     Record record = SAMPLE;
-    SaveOutcome seen;
+    SaveOutcome seen = NoCompletion();
     store.SaveAsync("savegame.data", record, [&](const SaveOutcome& o) { seen = o; });
     record.name = "changed after the save";
     store.Flush();
 
-    EXPECT_TRUE(seen.ok) << seen.error;
+    EXPECT_TRUE(seen.IsOk()) << seen.Error();
     EXPECT_TRUE(store.Exists("savegame.data"));
     const auto loaded = store.Load<Record>("savegame.data");
     ASSERT_TRUE(loaded) << loaded.Error();
@@ -176,8 +181,8 @@ TEST_F(SaveStoreTest, InvalidKeysAreRefused) {
         EXPECT_DEBUG_DEATH(
             {
                 const SaveOutcome seen = SaveNow(store, key, SAMPLE);
-                EXPECT_FALSE(seen.ok);
-                EXPECT_NE(seen.error.find("invalid save key"), std::string::npos);
+                EXPECT_FALSE(seen.IsOk());
+                EXPECT_NE(seen.Error().find("invalid save key"), std::string::npos);
             },
             "plain file name");
     }
@@ -198,7 +203,7 @@ TEST_F(SaveStoreTest, SavesOfOneKeyLandInOrderAndEveryCompletionRuns) {
         Record r = SAMPLE;
         r.id = i;
         store.SaveAsync("savegame.data", r, [&, i](const SaveOutcome& o) {
-            EXPECT_TRUE(o.ok) << o.error;
+            EXPECT_TRUE(o.IsOk()) << o.Error();
             std::lock_guard lock(mutex);
             completed.push_back(i);
         });
@@ -254,18 +259,18 @@ TEST_F(SaveStoreTest, FailedWritesAreReportedAndTheWriterGoesOn) {
 
         const SaveOutcome failed = SaveNow(store, "savegame.data", SAMPLE);
         if (*c.error == '\0') {
-            EXPECT_TRUE(failed.ok) << failed.error;
+            EXPECT_TRUE(failed.IsOk()) << failed.Error();
             EXPECT_EQ(Loaded(store, "savegame.data"), SAMPLE);
         } else {
-            EXPECT_FALSE(failed.ok);
-            EXPECT_EQ(failed.error.rfind(c.error, 0), 0u) << failed.error;
-            EXPECT_TRUE(log.Contains("SaveStore: " + failed.error));
+            EXPECT_FALSE(failed.IsOk());
+            EXPECT_EQ(failed.Error().rfind(c.error, 0), 0u) << failed.Error();
+            EXPECT_TRUE(log.Contains("SaveStore: " + failed.Error()));
         }
 
         std::error_code ignored;
         fs::remove_all(folder, ignored);
         const SaveOutcome next = SaveNow(store, "savegame.data", SAMPLE);
-        EXPECT_TRUE(next.ok) << next.error;
+        EXPECT_TRUE(next.IsOk()) << next.Error();
         EXPECT_EQ(Loaded(store, "savegame.data"), SAMPLE);
         fs::remove_all(folder);
     }
@@ -277,7 +282,7 @@ TEST_F(SaveStoreTest, ReplacedSavesShareTheOutcomeOfTheWriteThatCarriedThem) {
     std::shared_future<void> released = release.get_future().share();
     store.SaveAsync("gate", SAMPLE, [released](const SaveOutcome&) { released.wait(); });
 
-    std::vector<SaveOutcome> seen(3);
+    std::vector<SaveOutcome> seen(3, NoCompletion());
     for (SaveOutcome& s : seen)
         store.SaveAsync("savegame.data", SAMPLE, [&s](const SaveOutcome& o) { s = o; });
     fs::create_directories(folder / "savegame.data" / "child");
@@ -285,8 +290,8 @@ TEST_F(SaveStoreTest, ReplacedSavesShareTheOutcomeOfTheWriteThatCarriedThem) {
     store.Flush();
 
     for (const SaveOutcome& s : seen) {
-        EXPECT_FALSE(s.ok);
-        EXPECT_EQ(s.error.rfind("savegame.data: rename failed: ", 0), 0u) << s.error;
+        EXPECT_FALSE(s.IsOk());
+        EXPECT_EQ(s.Error().rfind("savegame.data: rename failed: ", 0), 0u) << s.Error();
     }
 }
 
@@ -300,8 +305,8 @@ TEST_F(SaveStoreTest, FolderThatCannotBeMadeFailsSavesAndLoadsWithoutCrashing) {
     ASSERT_FALSE(loaded);
     EXPECT_EQ(loaded.Error().rfind("savegame.data: ", 0), 0u);
     const SaveOutcome seen = SaveNow(store, "savegame.data", SAMPLE);
-    EXPECT_FALSE(seen.ok);
-    EXPECT_EQ(seen.error.rfind("savegame.data: cannot create folder ", 0), 0u) << seen.error;
+    EXPECT_FALSE(seen.IsOk());
+    EXPECT_EQ(seen.Error().rfind("savegame.data: cannot create folder ", 0), 0u) << seen.Error();
 }
 
 TEST_F(SaveStoreTest, DestructorWritesWhatIsPending) {
@@ -325,7 +330,7 @@ TEST_F(SaveStoreTest, ThrowingCompletionIsLoggedAndLaterSavesGoOn) {
     SaveStore store(folder);
     LogCapture log;
     store.SaveBytesAsync("a", "1", [](const SaveOutcome&) { throw std::runtime_error("boom"); });
-    EXPECT_TRUE(SaveNow(store, "b", SAMPLE).ok);
+    EXPECT_TRUE(SaveNow(store, "b", SAMPLE).IsOk());
     EXPECT_TRUE(log.Contains("SaveStore: completion of a threw: boom"));
     EXPECT_EQ(ReadFile(folder / "a"), "1");
 }

@@ -61,9 +61,9 @@ TEST_F(SaveStoreThreadTest, ConcurrentSavesAndLoadsSeeOnlyWholeRecords) {
         for (int i = 0; i < SAVES; ++i) {
             const int seq = 2 * i + parity;
             store.SaveAsync("shared", Make(seq),
-                            [&](const SaveOutcome& o) { completions += o.ok ? 1 : 1000000; });
+                            [&](const SaveOutcome& o) { completions += o.IsOk() ? 1 : 1000000; });
             store.SaveAsync(ownKey, Make(seq),
-                            [&](const SaveOutcome& o) { completions += o.ok ? 1 : 1000000; });
+                            [&](const SaveOutcome& o) { completions += o.IsOk() ? 1 : 1000000; });
             if (i % 25 == 24) {
                 store.Flush();
                 const auto own = store.Load<Numbered>(ownKey);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/base/Utf8.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/sdl/HeadlessSdlTest.h"
 #include "platform/sdl/SdlHeadless.h"
@@ -62,11 +63,19 @@ TEST(RightToLeftTest, TranslationsComeInTheOrderOfARightToLeftRun) {
     }
 }
 
+// The run goes to SDL_ttf, which takes valid UTF-8 only: an overlong NUL would end the text there.
 TEST(RightToLeftTest, BrokenUtf8StaysReadable) {
-    const std::string broken = kNumber + "\xC3 12\xE2\x82";
+    const std::string broken = kNumber + "\xC3 12\xE2\x82 \xC0\x80 \xED\xA0\x80 \x80" + kPistol;
     const std::string fixed = BidiText::ToRightToLeftRun(broken);
     EXPECT_TRUE(BidiText::HasRightToLeftLetters(fixed));
     EXPECT_NE(fixed.find(kNumber), std::string::npos);
+    EXPECT_NE(fixed.find(kPistol), std::string::npos);
+    EXPECT_EQ(fixed.find('\0'), std::string::npos);
+    for (std::string_view rest = fixed; !rest.empty();) {
+        const Utf8::Decoded decoded = Utf8::Decode(rest);
+        ASSERT_TRUE(decoded.valid) << "at byte " << fixed.size() - rest.size();
+        rest.remove_prefix(decoded.length);
+    }
 }
 
 TEST(RightToLeftTest, TextsWithRightToLeftLettersRunAndAlignRightToLeft) {

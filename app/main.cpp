@@ -10,6 +10,7 @@
 #include "AppOptions.h"
 #include "DataDir.h"
 #include "ScriptRunner.h"
+#include "platform/assets/Templates.h"
 #include "platform/base/Log.h"
 #include "platform/desktop/FileNotificationService.h"
 #include "platform/engine/Engine.h"

@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "AllocationCounter.h"
+#include "platform/assets/Templates.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ObjectPool.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "bridge/BridgeSettings.h"
 #include "bridge/VornConstants.h"
+#include "platform/assets/Resources.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/desktop/AdsSdkDesktop.h"

@@ -6,6 +6,7 @@
 #include "bridge/VornSdkHelper.h"
 #include "core/GameConstants.h"
 #include "core/GameSingleton.h"
+#include "platform/assets/Templates.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Canvas.h"

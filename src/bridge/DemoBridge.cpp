@@ -4,11 +4,13 @@
 
 #include "bridge/SimpleJson.h"
 #include "bridge/VornConstants.h"
+#include "platform/assets/Templates.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/CanvasGroup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/Text.h"
+#include "platform/time/RoutineScheduler.h"
 #include "platform/ui/UIButton.h"
 
 using platform::EngineLog;

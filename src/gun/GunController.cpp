@@ -9,6 +9,7 @@
 #include "platform/assets/Templates.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ObjectPool.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/RoutineScheduler.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/assets/FieldBinder.h"
 #include "platform/engine/Engine.h"
+#include "platform/time/Tweens.h"
 
 void HandAnimation::Play() {
     if (!isActive)

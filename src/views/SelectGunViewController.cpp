@@ -7,6 +7,7 @@
 #include "core/GameEvents.h"
 #include "data/GameDataController.h"
 #include "platform/assets/FieldBinder.h"
+#include "platform/assets/Templates.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/messaging/IMessageHub.h"

@@ -1,6 +1,7 @@
 #include "views/SelectModeButton.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/time/Tweens.h"
 
 void SelectModeButton::OnEnabled() {
     GetEngine()

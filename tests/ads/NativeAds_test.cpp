@@ -7,6 +7,7 @@
 #include "ads/AndroidAdsNative.h"
 #include "ads/EditorAdsNative.h"
 #include "ads/NativeLoaderFactory.h"
+#include "platform/assets/Templates.h"
 #include "platform/desktop/AdsSdkDesktop.h"
 #include "platform/desktop/DesktopNativeAd.h"
 #include "platform/device/AdsSdk.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/assets/Templates.h"
 #include "support/AppFixture.h"
 
 namespace {

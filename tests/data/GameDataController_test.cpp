@@ -12,6 +12,7 @@
 
 #include "core/GameConstants.h"
 #include "core/GameEvents.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
 #include "support/AppFixture.h"
 

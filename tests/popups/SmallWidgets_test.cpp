@@ -4,6 +4,7 @@
 
 #include "core/GameConstants.h"
 #include "data/GunConfig.h"
+#include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
 #include "platform/audio/NullSoundPlayer.h"
 #include "platform/render/Image.h"

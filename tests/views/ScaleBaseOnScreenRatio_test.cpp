@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/assets/Templates.h"
 #include "platform/engine/Engine.h"
 #include "support/AppFixture.h"
 

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/assets/Resources.h"
+#include "platform/assets/Templates.h"
 #include "platform/base/Log.h"
+#include "platform/engine/ObjectPool.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/time/RoutineScheduler.h"
+#include "platform/time/Tweens.h"
 
 namespace platform {
 
@@ -26,7 +32,12 @@ Engine::Engine(EngineSettings settings)
       _time(_clock->Now()),
       _screenWidth(settings.screenWidth),
       _screenHeight(settings.screenHeight),
-      _resources(settings.assetsRoot) {
+      _resources(std::make_unique<Resources>(settings.assetsRoot)),
+      _registry(std::make_unique<ComponentRegistry>()),
+      _templates(std::make_unique<Templates>(*this, *_resources, *_registry)),
+      _pool(std::make_unique<ObjectPool>(*this, *_templates)),
+      _tweens(std::make_unique<Tweens>()),
+      _routines(std::make_unique<RoutineScheduler>()) {
     assert(!gCurrent && "only one Engine may exist at a time");
     gCurrent = this;
 }
@@ -90,8 +101,8 @@ void Engine::Tick(double deltaSeconds) {
         _systems[i]->BeforeUpdate(*this);
     RunFirstActivations();
     RunUpdates(_deltaTime);
-    _routines.Update(_time, _frame);
-    _tweens.Update(_deltaTime);
+    _routines->Update(_time, _frame);
+    _tweens->Update(_deltaTime);
     for (size_t i = 0; i < _systems.size(); ++i)
         _systems[i]->Render(*this);
     RunDeferredDestroys();

@@ -10,20 +10,25 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/assets/Resources.h"
-#include "platform/assets/Templates.h"
+#include <filesystem>
+
 #include "platform/engine/FrameSystem.h"
-#include "platform/engine/ObjectPool.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/time/Clock.h"
-#include "platform/time/RoutineScheduler.h"
-#include "platform/time/Tweens.h"
 
 namespace platform {
+
+// What the engine owns but most of its users never touch; a file that uses one includes its
+// header, so the engine's own header stays light.
+class ComponentRegistry;
+class ObjectPool;
+class Resources;
+class RoutineScheduler;
+class Templates;
+class Tweens;
 
 struct EngineSettings {
     int screenWidth = 1080;
@@ -83,12 +88,12 @@ public:
     T* FindObjectOfType() const;
 
     Clock& GetClock() const { return *_clock; }
-    Resources& GetResources() { return _resources; }
-    ComponentRegistry& GetComponentRegistry() { return _registry; }
-    Templates& GetTemplates() { return _templates; }
-    ObjectPool& GetPool() { return _pool; }
-    Tweens& GetTweens() { return _tweens; }
-    RoutineScheduler& GetRoutines() { return _routines; }
+    Resources& GetResources() { return *_resources; }
+    ComponentRegistry& GetComponentRegistry() { return *_registry; }
+    Templates& GetTemplates() { return *_templates; }
+    ObjectPool& GetPool() { return *_pool; }
+    Tweens& GetTweens() { return *_tweens; }
+    RoutineScheduler& GetRoutines() { return *_routines; }
     // The app's service registry.
     Services& GetServices() { return _services; }
     // The platform's backends chosen at start-up (save store, Java layer, notification service).
@@ -127,16 +132,16 @@ private:
     int _screenWidth;
     int _screenHeight;
 
-    Resources _resources;
-    ComponentRegistry _registry;
-    Templates _templates{*this, _resources, _registry};
-    ObjectPool _pool{*this, _templates};
-    Tweens _tweens;
+    const std::unique_ptr<Resources> _resources;
+    const std::unique_ptr<ComponentRegistry> _registry;
+    const std::unique_ptr<Templates> _templates;
+    const std::unique_ptr<ObjectPool> _pool;
+    const std::unique_ptr<Tweens> _tweens;
     // Services go before backends, since they use them until their last moment.
     Services _backends;
     Services _services;
     // Routines go first at teardown: their frames may hold handles to services.
-    RoutineScheduler _routines;
+    const std::unique_ptr<RoutineScheduler> _routines;
 
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Ref<Component>> _pendingStarts;

@@ -1,6 +1,7 @@
 #include "platform/ui/UIPopup.h"
 
 #include "platform/assets/FieldBinder.h"
+#include "platform/assets/Templates.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Canvas.h"

@@ -4,6 +4,7 @@
 
 #include "platform/assets/FieldBinder.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "support/TempDir.h"
 
 namespace platform {

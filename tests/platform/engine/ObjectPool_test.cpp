@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/Templates.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "support/TempDir.h"
 
 namespace platform {

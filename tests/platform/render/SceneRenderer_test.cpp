@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
 #include "platform/render/CanvasGroup.h"
 #include "platform/render/NullRenderer.h"

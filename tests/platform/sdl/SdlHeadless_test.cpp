@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "platform/render/RawImage.h"

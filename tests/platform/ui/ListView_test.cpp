@@ -5,8 +5,10 @@
 #include <set>
 #include <vector>
 
+#include "platform/assets/Templates.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UITestScene.h"
 #include "platform/ui/ViewComponents.h"

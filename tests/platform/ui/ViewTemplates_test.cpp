@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/assets/Templates.h"
 #include "platform/text/Text.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UITestScene.h"

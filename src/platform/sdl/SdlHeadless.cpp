@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
+#include "platform/base/Math.h"
+
 namespace platform {
 
 Result<std::unique_ptr<SdlHeadless>> SdlHeadless::Create(int width, int height,
@@ -32,9 +36,10 @@ Color SdlHeadless::PixelAt(int x, int y) {
     SDL_RenderFlush(_sdlRenderer);
     if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h)
         return {0, 0, 0, 0};
-    const auto* row = static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch;
-    const Uint8* p = row + x * 4;
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    const auto* row =
+        static_cast<const Uint8*>(_surface->pixels) + static_cast<ptrdiff_t>(y) * _surface->pitch;
+    const Uint8* p = row + static_cast<ptrdiff_t>(x) * 4;
+    return {ChannelValue(p[0]), ChannelValue(p[1]), ChannelValue(p[2]), ChannelValue(p[3])};
 }
 
 }  // namespace platform

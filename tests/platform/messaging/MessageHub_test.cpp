@@ -146,7 +146,8 @@ const ReleaseCase releaseCases[] = {
                 false},
     ReleaseCase{"DropTheToken", [](MessageHub&, SubscriptionToken& t) { t = {}; }, true},
     ReleaseCase{"DestroyACopy",
-                [](MessageHub&, SubscriptionToken& t) { SubscriptionToken copy = t; }, true}};
+                [](MessageHub&, SubscriptionToken& t) { static_cast<void>(SubscriptionToken(t)); },
+                true}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, MessageHubReleaseTest, testing::ValuesIn(releaseCases),
                          CaseName<ReleaseCase>);

@@ -62,7 +62,10 @@ struct Screen {
         GameObject& fill = Box(*engine, bar, "fill", {}, {}, {0.2f, 0.7f, 1, 1});
         bar.AddComponent<Progressor>().fill = &fill;
         for (int i = 0; i < 12; ++i) {
-            const Vec2 at{(i % 2) * 480.0f - 240, 380.0f - (i / 2) * 220.0f};
+            const int column = i % 2;
+            const int row = i / 2;
+            const Vec2 at{static_cast<float>(column) * 480.0f - 240,
+                          380.0f - static_cast<float>(row) * 220.0f};
             GameObject& button = Box(*engine, root, "button" + std::to_string(i), at, {420, 180},
                                      {0.8f, 0.2f, 0.2f, 1});
             button.AddComponent<UIButton>();

@@ -143,8 +143,11 @@ void BM_SimpleJson_ReadReferralCode_RapidJson(benchmark::State& state) {
         data.Parse(REFERRAL.data(), REFERRAL.size());
         std::string text;
         if (data.IsObject()) {
-            const auto code = data.FindMember("code");
-            if (code != data.MemberEnd() && code->value.IsString()) {
+            // Both iterators const: RapidJSON's != takes a const iterator, which C++20 finds
+            // ambiguous with its reversed form when either side has to convert.
+            const rapidjson::Document& read = data;
+            const auto code = read.FindMember("code");
+            if (code != read.MemberEnd() && code->value.IsString()) {
                 text.assign(code->value.GetString(), code->value.GetStringLength());
             }
         }

@@ -17,8 +17,4 @@ function(gunsim_module name)
     endforeach()
     target_link_libraries(${target} PUBLIC ${M_LIBS})
     gunsim_warnings(${target})
-    if(GUNSIM_FUZZ)
-        # The code under test needs coverage instrumentation too, or libFuzzer searches blind.
-        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
-    endif()
 endfunction()

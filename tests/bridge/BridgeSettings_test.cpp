@@ -62,8 +62,10 @@ protected:
 };
 
 const std::type_info& KindOf(IVornBridge& bridge) {
-    if (auto* traced = dynamic_cast<TracingBridge*>(&bridge))
-        return typeid(traced->Inner());
+    if (auto* traced = dynamic_cast<TracingBridge*>(&bridge)) {
+        IVornBridge& inner = traced->Inner();
+        return typeid(inner);
+    }
     return typeid(bridge);
 }
 

@@ -263,20 +263,26 @@ TEST(SimpleJsonTest, WrittenValuesReadBackEqual) {
     }
 }
 
+// The key starts with a char, not a one-letter string literal: g++ 12 at -O3 reports a bogus
+// -Wrestrict overlap inside libstdc++ for `"k" + std::string&&` (GCC bug 105329).
+std::string Key(int i) {
+    return 'k' + std::to_string(i);
+}
+
 TEST(SimpleJsonTest, LargeDictionaryKeepsOrderAndFindsEveryKey) {
     Dictionary dictionary;
     for (int i = 0; i < 100; ++i) {
-        dictionary.Set("k" + std::to_string(i), i);
+        dictionary.Set(Key(i), i);
     }
     dictionary.Set("k50", "again");
     ASSERT_EQ(dictionary.Size(), 100u);
     int position = 0;
     for (const auto& [key, value] : dictionary) {
-        EXPECT_EQ(key, "k" + std::to_string(position)) << "order changed";
+        EXPECT_EQ(key, Key(position)) << "order changed";
         ++position;
     }
     for (int i = 0; i < 100; ++i) {
-        const Value* found = dictionary.Find("k" + std::to_string(i));
+        const Value* found = dictionary.Find(Key(i));
         ASSERT_NE(found, nullptr) << i;
         EXPECT_EQ(*found, i == 50 ? Value("again") : Value(i)) << i;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/GameEvents.h"
 #include "gun/GunFixture.h"
 #include "platform/messaging/MessageHub.h"
@@ -25,7 +27,7 @@ protected:
     bool Shown(platform::GameObject* object) const { return object && object->ActiveSelf(); }
     void Hold(double seconds) {
         Press();
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
+        for (long i = 0; i < std::lround(seconds * 60); ++i)
             Frames(1);
         Release();
     }

@@ -211,7 +211,7 @@ TEST_F(AndroidNotificationHelperTest, LaterLaunchesOnlyRecordTheLaunchUnlessTheF
         bool sevenDayLine;
     };
     const Case cases[] = {
-        {"the same day", 90 * 60 * LocalTime::TICKS_PER_SECOND, Before::Nothing, "", false, false},
+        {"the same day", 90 * LocalTime::TICKS_PER_MINUTE, Before::Nothing, "", false, false},
         {"6 days 23 hours later", 6 * DAY + 23 * HOUR, Before::Nothing, "", false, false},
         {"7 days later", 7 * DAY, Before::Nothing, "", false, true},
         {"40 days later", 40 * DAY, Before::Nothing, "", false, true},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/GameConstants.h"
 #include "platform/time/Tweens.h"
 #include "views/GridFixture.h"
@@ -14,7 +16,7 @@ protected:
         return *View(GameConstants::SELECT_MODE_VIEW_NAME).GetComponent<SelectModeViewController>();
     }
     float ScaleOf(platform::UIButton& button) { return button.GetTransform().LocalScale().x; }
-    void Run(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+    void Run(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
 };
 
 TEST_F(SelectModeTest, TheStunButtonShowsTheStunGridAndHidesTheModeViewAtOnce) {

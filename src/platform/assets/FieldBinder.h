@@ -99,7 +99,7 @@ private:
         for (size_t i = 0; i < j.size(); ++i) {
             T item{};
             if (!Read(j[i], item, why)) {
-                why = "item " + std::to_string(i) + ": " + why;
+                why.insert(0, "item " + std::to_string(i) + ": ");
                 return false;
             }
             out.push_back(item);

@@ -1,5 +1,7 @@
 #include "platform/assets/Templates.h"
 
+#include <fmt/format.h>
+
 #include <vector>
 
 #include "platform/assets/FieldBinder.h"
@@ -78,7 +80,7 @@ public:
                 if (!component)
                     return Fail(here, "unknown component type '" + type + "'");
                 Component& added = object.AddComponent(std::move(component));
-                _bindings.push_back({&added, &entry, here + " (" + type + ")"});
+                _bindings.push_back({&added, &entry, fmt::format("{} ({})", here, type)});
             }
         }
         if (const auto children = node.find("children"); children != node.end()) {

@@ -51,6 +51,10 @@ inline float Clamp01(float v) {
 inline uint8_t ChannelByte(float v) {
     return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
 }
+// The byte of an 8-bit picture as a colour channel of 0..1.
+inline float ChannelValue(uint8_t byte) {
+    return static_cast<float>(byte) / 255.0f;
+}
 
 // The signed difference from one angle to another along the shorter way round, in degrees.
 inline float DeltaAngle(float from, float to) {

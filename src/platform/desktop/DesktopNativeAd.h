@@ -35,7 +35,7 @@ public:
 
     enum class Part { Icon, AdChoicesLogo, CallToAction, Headline };
     struct Registration {
-        Part part;
+        Part part = Part::Icon;
         Ref<GameObject> object;
     };
     const std::vector<Registration>& Registrations() const { return _registrations; }

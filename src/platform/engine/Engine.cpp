@@ -26,7 +26,7 @@ bool IsBeingDestroyed(const GameObject& object) {
 }
 }  // namespace
 
-Engine::Engine(EngineSettings settings)
+Engine::Engine(const EngineSettings& settings)
     : _ownClock(settings.clock ? nullptr : std::make_unique<VirtualClock>()),
       _clock(settings.clock ? settings.clock : _ownClock.get()),
       _time(_clock->Now()),

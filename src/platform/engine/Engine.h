@@ -44,8 +44,8 @@ struct EngineSettings {
 // a test can build a fresh app and tear it down again. One engine exists at a time.
 class Engine final : public Scene {
 public:
-    explicit Engine(EngineSettings settings = {});
-    ~Engine();
+    explicit Engine(const EngineSettings& settings = {});
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 

@@ -20,6 +20,7 @@ constexpr std::string_view STRING_CODE = "Ljava/lang/String;";
 // Builds a signature on the stack, so that the hot path does not allocate.
 class SignatureText {
 public:
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): _text, see below
     SignatureText(std::span<const JavaArg> args, JniJavaClass::ResultKind result) {
         assert(args.size() <= JniJavaClass::MAX_ARGS &&
                "JniJavaClass: more arguments than one static call takes");
@@ -174,8 +175,8 @@ bool JniJavaClass::Invoke(std::string_view method, std::span<const JavaArg> args
     // The thread may have no Java frame to release local references, so each one made here is
     // deleted again before returning. Only the first args.size() entries of these arrays are
     // used, and zeroing all of them would cost more than the rest of the bridge's work.
-    std::array<jvalue, MAX_ARGS> values;
-    std::array<jstring, MAX_ARGS> strings;
+    std::array<jvalue, MAX_ARGS> values;    // NOLINT(cppcoreguidelines-pro-type-member-init)
+    std::array<jstring, MAX_ARGS> strings;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     size_t stringCount = 0;
     bool argumentsMade = true;
     thread_local std::u16string utf16;

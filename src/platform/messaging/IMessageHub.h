@@ -73,8 +73,7 @@ private:
     template <typename T, typename F>
     class TypedHandler final : public Handler {
     public:
-        template <typename G>
-        explicit TypedHandler(G&& handler) : _handler(std::forward<G>(handler)) {}
+        explicit TypedHandler(F handler) : _handler(std::move(handler)) {}
         void Deliver(const void* message) override { _handler(*static_cast<const T*>(message)); }
 
     private:

@@ -72,7 +72,7 @@ void CanvasScene::Collect(Engine& engine) {
     for (auto& list : _perLayer)
         list.clear();
     for (size_t i = 0; i < engine.RootCount(); ++i)
-        Visit(engine.Root(i), {SIZE_MAX, 1, true, true, -1}, false);
+        Visit(engine.Root(i), Walk{}, false);
 
     _order.resize(_layers.size());
     for (size_t i = 0; i < _order.size(); ++i)

@@ -38,16 +38,16 @@ struct ScreenMapping {
 class CanvasScene {
 public:
     struct Element {
-        Graphic* graphic;
-        float alpha;
-        bool interactable;
-        bool blocksRaycasts;
+        Graphic* graphic = nullptr;
+        float alpha = 1;
+        bool interactable = true;
+        bool blocksRaycasts = true;
         int32_t clip = -1;  // index in Clips(), or none
     };
     struct Layer {
-        Canvas* canvas;
-        size_t first;  // range in Elements()
-        size_t count;
+        Canvas* canvas = nullptr;
+        size_t first = 0;  // range in Elements()
+        size_t count = 0;
     };
 
     void Collect(Engine& engine);
@@ -64,11 +64,11 @@ public:
 
 private:
     struct Walk {
-        size_t layer;
-        float alpha;
-        bool interactable;
-        bool blocksRaycasts;
-        int32_t clip;
+        size_t layer = SIZE_MAX;  // none until a root canvas is met
+        float alpha = 1;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+        int32_t clip = -1;
     };
     void Visit(GameObject& object, Walk walk, bool underCanvas);
 

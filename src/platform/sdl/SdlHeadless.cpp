@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+
+#include "platform/base/Math.h"
+
 namespace platform {
 
 Result<std::unique_ptr<SdlHeadless>> SdlHeadless::Create(int width, int height,
@@ -28,8 +32,7 @@ Color SdlHeadless::PixelAt(int x, int y) {
     const auto* row =
         static_cast<const Uint8*>(_surface->pixels) + static_cast<ptrdiff_t>(y) * _surface->pitch;
     const Uint8* p = row + static_cast<ptrdiff_t>(x) * 4;
-    const auto channel = [](Uint8 byte) { return static_cast<float>(byte) / 255.0f; };
-    return {channel(p[0]), channel(p[1]), channel(p[2]), channel(p[3])};
+    return {ChannelValue(p[0]), ChannelValue(p[1]), ChannelValue(p[2]), ChannelValue(p[3])};
 }
 
 }  // namespace platform

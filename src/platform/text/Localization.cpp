@@ -172,7 +172,7 @@ std::string Localization::GetTermTranslation(std::string_view term, RightToLeftF
     return std::string(term);
 }
 
-std::string Localization::FixRightToLeft(std::string text) {
+std::string Localization::FixRightToLeft(std::string_view text) {
     // The one place where a right-to-left translation is put into display order. The renderer
     // shapes each line as one right-to-left run (HarfBuzz joins the Arabic letters there), so
     // FriBidi leaves the right-to-left stretches in logical order and turns only numbers and

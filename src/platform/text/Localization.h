@@ -83,7 +83,7 @@ public:
 
 private:
     const Language* Current() const;
-    static std::string FixRightToLeft(std::string text);
+    static std::string FixRightToLeft(std::string_view text);
     void NotifyChange();
 
     std::vector<Language> _languages;

@@ -76,7 +76,7 @@ private:
 
 struct BackConnection::Receiver {
     BackButton::Handler handler;
-    BackStream stream;
+    BackStream stream = BackStream::WhileEnabled;
     bool live = true;
 };
 

@@ -85,7 +85,7 @@ protected:
 
 private:
     struct Bound {
-        int32_t row;
+        int32_t row = 0;
         Ref<ListViewCell> cell;
     };
 

@@ -50,7 +50,7 @@ public:
 
 private:
     struct Event {
-        PointerPhase phase;
+        PointerPhase phase = PointerPhase::Down;
         Vec2 screen;
     };
     UISelectable* Find(Vec2 screen, bool& interactable);

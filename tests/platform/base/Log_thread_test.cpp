@@ -25,6 +25,7 @@ TEST(LogThreadTest, ListenersComeAndGoWhileWorkersWrite) {
     const LogCapture everything;
     std::atomic<int> finished{0};
     std::vector<std::thread> workers;
+    workers.reserve(kWorkers);
     for (int w = 0; w < kWorkers; ++w) {
         workers.emplace_back([w, &finished] {
             for (int i = 0; i < kLines; ++i)

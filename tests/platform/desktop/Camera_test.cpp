@@ -123,7 +123,8 @@ protected:
     }
 
     std::vector<uint8_t> Picture() const {
-        const size_t bytes = static_cast<size_t>(texture->Width() * texture->Height() * 4);
+        const size_t bytes =
+            static_cast<size_t>(texture->Width()) * static_cast<size_t>(texture->Height()) * 4;
         return {texture->Pixels(), texture->Pixels() + bytes};
     }
 

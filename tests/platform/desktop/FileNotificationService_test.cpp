@@ -14,7 +14,7 @@ LocalTime At(int year, int month, int day, int hour = 0, int minute = 0, int sec
     return LocalTime::FromFields(year, month, day, hour, minute, second).Value();
 }
 
-NotificationChannel Channel(std::string id) {
+NotificationChannel Channel(const std::string& id) {
     NotificationChannel channel;
     channel.id = id;
     channel.name = "Name of " + id;
@@ -71,7 +71,7 @@ TEST_F(FileNotificationServiceTest, StatusFollowsTheClock) {
 
     struct Case {
         LocalTime now;
-        NotificationStatus kept;
+        NotificationStatus kept = NotificationStatus::Scheduled;
     };
     const Case cases[] = {
         {At(2026, 12, 23, 22, 30), NotificationStatus::Scheduled},

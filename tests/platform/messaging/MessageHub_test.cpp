@@ -146,7 +146,8 @@ const ReleaseCase releaseCases[] = {
                 false},
     ReleaseCase{"DropTheToken", [](MessageHub&, SubscriptionToken& t) { t = {}; }, true},
     ReleaseCase{"DestroyACopy",
-                [](MessageHub&, SubscriptionToken& t) { SubscriptionToken copy = t; }, true}};
+                [](MessageHub&, SubscriptionToken& t) { static_cast<void>(SubscriptionToken(t)); },
+                true}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, MessageHubReleaseTest, testing::ValuesIn(releaseCases),
                          CaseName<ReleaseCase>);
@@ -206,15 +207,17 @@ TEST_P(MessageHubReentryTest, HandlersChangingTheHubDuringDeliveryAreSafe) {
     std::vector<std::string> calls;
     std::vector<SubscriptionToken> tokens;
     bool first = true;
+    // Each record starts with a char, not a one-letter string literal: g++ 12 at -O3 reports a
+    // bogus -Wrestrict overlap inside libstdc++ for `"a" + std::string&&` (GCC bug 105329).
     tokens.push_back(hub.Subscribe<Ping>(
-        [&](const Ping& p) { calls.push_back("a" + std::to_string(p.value)); }));
+        [&](const Ping& p) { calls.push_back('a' + std::to_string(p.value)); }));
     tokens.push_back(hub.Subscribe<Ping>([&](const Ping& p) {
-        calls.push_back("b" + std::to_string(p.value));
+        calls.push_back('b' + std::to_string(p.value));
         if (std::exchange(first, false))
             GetParam().duringB(hub, tokens, calls);
     }));
     tokens.push_back(hub.Subscribe<Ping>(
-        [&](const Ping& p) { calls.push_back("c" + std::to_string(p.value)); }));
+        [&](const Ping& p) { calls.push_back('c' + std::to_string(p.value)); }));
 
     hub.Publish(MakePing(1));
     hub.Publish(MakePing(2));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <vector>
 
@@ -63,7 +64,7 @@ TEST_F(SdlHeadlessTest, ScreenshotHasTheScreenSizeAndTheImageColour) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
     const Vec2 p = Pixel({-200, 400});
     const auto* pixel = static_cast<const Uint8*>(rgba->pixels) +
-                        static_cast<int>(p.y) * rgba->pitch + static_cast<int>(p.x) * 4;
+                        static_cast<ptrdiff_t>(p.y) * rgba->pitch + static_cast<ptrdiff_t>(p.x) * 4;
     EXPECT_GE(pixel[0], 250);
     EXPECT_LE(pixel[1], 5);
     EXPECT_LE(pixel[2], 5);
@@ -137,9 +138,10 @@ TEST_F(SdlHeadlessTest, FillsMatchSdlsSoftwareFill) {
     };
     std::vector<Fill> fills;
     // Stripes of every destination value, then translucent and opaque fills over them.
+    fills.reserve(256);
     for (int v = 0; v < 256; ++v) {
         fills.push_back(
-            {{v * 2.0f, 0, 2, kHeight},
+            {{static_cast<float>(v) * 2, 0, 2, kHeight},
              {static_cast<Uint8>(v), static_cast<Uint8>(255 - v), static_cast<Uint8>(v * 7), 255}});
     }
     fills.push_back({{-3.5f, 2.7f, kWidth + 10.0f, 3.2f}, {5, 8, 13, 184}});
@@ -153,8 +155,8 @@ TEST_F(SdlHeadlessTest, FillsMatchSdlsSoftwareFill) {
     SDL_RenderClear(sdl);
     for (const Fill& f : fills) {
         const Rect rect{f.rect.x, f.rect.y, f.rect.w, f.rect.h};
-        const Color color{f.color.r / 255.0f, f.color.g / 255.0f, f.color.b / 255.0f,
-                          f.color.a / 255.0f};
+        const Color color{ChannelValue(f.color.r), ChannelValue(f.color.g), ChannelValue(f.color.b),
+                          ChannelValue(f.color.a)};
         ours.FillRect(Affine2D{}, rect, color);
         SDL_SetRenderDrawBlendMode(sdl,
                                    f.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -168,8 +170,9 @@ TEST_F(SdlHeadlessTest, FillsMatchSdlsSoftwareFill) {
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const Color got = made.Value()->PixelAt(x, y);
-            const auto* want =
-                static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+            const auto* want = static_cast<const Uint8*>(surface->pixels) +
+                               static_cast<ptrdiff_t>(y) * surface->pitch +
+                               static_cast<ptrdiff_t>(x) * 4;
             const float channels[4] = {got.r, got.g, got.b, got.a};
             for (int c = 0; c < 4; ++c) {
                 if (std::lround(channels[c] * 255) != want[c])
@@ -195,7 +198,7 @@ TEST_F(SdlHeadlessTest, PicturesLookTheSameOnceSteady) {
     GameObject& canvas = scene.MakeCanvas("Canvas", 0);
     const Sprite* halves = scene.engine.GetResources().Load<Sprite>("Sprites/Halves").Value();
     struct Case {
-        const char* name;
+        const char* name = "";
         Vec2 at;
         Vec3 euler;
         Color tint;

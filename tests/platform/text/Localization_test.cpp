@@ -111,7 +111,7 @@ TEST(LocalizationTest, ATokenStopsItsListener) {
     // Moving a token moves the subscription, and a moved-from token stops nothing.
     Localization::ChangeToken moved = localization.AddChangeListener([&] { ++calls; });
     Localization::ChangeToken target = std::move(moved);
-    moved.Reset();
+    moved.Reset();  // NOLINT(bugprone-use-after-move): the moved-from token is what is tried
     localization.SetCurrentLanguage("en");
     EXPECT_EQ(calls, 2);
 }

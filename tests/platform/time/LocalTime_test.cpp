@@ -49,7 +49,7 @@ TEST(LocalTimeTest, FieldsAndTicksAgreeWithTheDotNetCount) {
 TEST(LocalTimeTest, AddingDaysWalksTheCalendarAndKeepsTheTimeOfDay) {
     struct Case {
         LocalTime from;
-        int days;
+        int days = 0;
         LocalTime expected;
     };
     const Case cases[] = {
@@ -105,7 +105,7 @@ TEST(LocalTimeTest, InstantsUseTheZoneOffsetOfTheirOwnDate) {
     const ScopedTimeZone berlin("Europe/Berlin");
     struct Case {
         LocalTime local;
-        int64_t unixSeconds;
+        int64_t unixSeconds = 0;
     };
     const Case cases[] = {
         {At(2026, 1, 15, 21), 1'768'507'200},  // winter, UTC+1

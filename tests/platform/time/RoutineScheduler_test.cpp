@@ -77,6 +77,7 @@ Routine Script(std::vector<Step> steps, const RoutineScheduler* scheduler,
 
 std::vector<double> Fps(int fps, int frames) {
     std::vector<double> times;
+    times.reserve(static_cast<size_t>(frames));
     for (int i = 0; i < frames; ++i) {
         times.push_back(static_cast<double>(i) / fps);
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/assets/Texture.h"
@@ -42,7 +43,7 @@ protected:
 
 TEST_F(ColorPickerTest, HueSaturationAndValueMakeTheColour) {
     struct Case {
-        float h, s, v;
+        float h = 0, s = 0, v = 0;
         Color rgb;
     };
     for (const Case& c : {Case{0, 1, 1, {1, 0, 0, 1}}, Case{1.0f / 3, 1, 1, {0, 1, 0, 1}},
@@ -60,10 +61,11 @@ TEST_F(ColorPickerTest, ThePicturesAreTexturesOfTheHuesAndShades) {
     ASSERT_NE(picker->svArea->texture, nullptr);
     const Texture& sv = *picker->svArea->texture;
     // Top right of the square is the full hue (red), the bottom row black.
-    const uint8_t* topRight = sv.Pixels() + (sv.Width() - 1) * 4;
+    const uint8_t* topRight = sv.Pixels() + static_cast<ptrdiff_t>(sv.Width() - 1) * 4;
     EXPECT_EQ(topRight[0], 255);
     EXPECT_EQ(topRight[1], 0);
-    const uint8_t* bottomLeft = sv.Pixels() + (sv.Height() - 1) * sv.Width() * 4;
+    const uint8_t* bottomLeft =
+        sv.Pixels() + static_cast<ptrdiff_t>(sv.Height() - 1) * sv.Width() * 4;
     EXPECT_EQ(bottomLeft[0], 0);
 }
 

@@ -115,11 +115,11 @@ TEST(ListViewRowsTest, VisibleRowsFollowTheScrollOffsetAndTheRowHeights) {
     const std::vector<float> even{0, 100, 200, 300, 400, 500};
     const std::vector<float> uneven{0, 10, 310, 320};
     struct Case {
-        const char* name;
+        const char* name = "";
         const std::vector<float>& tops;
-        float scroll;
-        float viewport;
-        int32_t margin;
+        float scroll = 0;
+        float viewport = 0;
+        int32_t margin = 0;
         ListView::RowRange expected;
     };
     const Case cases[] = {
@@ -272,10 +272,10 @@ TEST_F(ListViewTest, TheWheelScrollsTheListUnderThePointer) {
     ASSERT_TRUE(list);
     PointerDispatcher& pointer = PointerDispatcher::Of(scene.engine);
     struct Case {
-        const char* name;
+        const char* name = "";
         Vec2 at;
-        float notches;
-        float expected;
+        float notches = 0;
+        float expected = 0;
     };
     const Case cases[] = {
         {"towards the user scrolls down", {0, 0}, -2, 240},

@@ -126,8 +126,8 @@ TEST_F(PointerDispatcherTest, PostedEventsAreHandledInTheNextFrame) {
 
 TEST_F(PointerDispatcherTest, ScreenOfAnotherShapeCoversTheReferenceCanvas) {
     const struct {
-        int width, height;
-        float scale;
+        int width = 0, height = 0;
+        float scale = 0;
         Vec2 canvas;
     } cases[] = {
         {540, 960, 0.5f, {1080, 1920}},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ public:
         for (int i = 0; i < frames; ++i)
             engine.Tick(kFrame);
     }
-    void Seconds(double seconds) { Tick(static_cast<int>(seconds / kFrame + 0.5)); }
+    void Seconds(double seconds) { Tick(static_cast<int>(std::lround(seconds / kFrame))); }
 
     void Down(Vec2 canvas) {
         PointerDispatcher::Of(engine).Handle(PointerPhase::Down, Screen(canvas));

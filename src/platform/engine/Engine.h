@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -9,8 +10,6 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include <filesystem>
 
 #include "platform/engine/FrameSystem.h"
 #include "platform/scene/Component.h"

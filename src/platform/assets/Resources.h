@@ -25,6 +25,11 @@ public:
     Result<std::filesystem::path> FindFile(
         std::string_view path, std::initializer_list<std::string_view> extensions) const;
     Result<const nlohmann::json*> LoadJson(std::string_view path);
+    // A new file asset (any T with `path` and `file` members) for the first file of the path
+    // with one of the extensions; what LoadAsset functions of file-backed assets start from.
+    template <class T>
+    Result<std::unique_ptr<T>> Locate(std::string_view path,
+                                      std::initializer_list<std::string_view> extensions) const;
 
     // A typed asset, loaded once through T::LoadAsset(Resources&, std::string_view path), which
     // returns Result<std::unique_ptr<T>>. Failures are reported, and asked again next time.
@@ -49,6 +54,18 @@ private:
 };
 
 bool IsSafeResourcePath(std::string_view path);
+
+template <class T>
+Result<std::unique_ptr<T>> Resources::Locate(
+    std::string_view path, std::initializer_list<std::string_view> extensions) const {
+    auto file = FindFile(path, extensions);
+    if (!file)
+        return Result<std::unique_ptr<T>>::Fail(file.Error());
+    auto asset = std::make_unique<T>();
+    asset->path = std::string(path);
+    asset->file = std::move(file.Value());
+    return Result<std::unique_ptr<T>>::Ok(std::move(asset));
+}
 
 template <class T>
 Result<const T*> Resources::Load(std::string_view path) {

@@ -10,18 +10,6 @@ namespace platform {
 
 namespace {
 
-template <class T>
-Result<std::unique_ptr<T>> Locate(Resources& resources, std::string_view path,
-                                  std::initializer_list<std::string_view> extensions) {
-    auto file = resources.FindFile(path, extensions);
-    if (!file)
-        return Result<std::unique_ptr<T>>::Fail(file.Error());
-    auto asset = std::make_unique<T>();
-    asset->path = std::string(path);
-    asset->file = std::move(file.Value());
-    return Result<std::unique_ptr<T>>::Ok(std::move(asset));
-}
-
 // A length of an SVG attribute in pixels; units other than plain numbers and px are ignored.
 float SvgLength(const std::string& tag, const char* name) {
     const std::regex attribute(std::string("\\s") + name +
@@ -69,7 +57,7 @@ Vec2 ReadNativeSize(const std::filesystem::path& file) {
 }  // namespace
 
 Result<std::unique_ptr<Sprite>> Sprite::LoadAsset(Resources& resources, std::string_view path) {
-    auto sprite = Locate<Sprite>(resources, path, {".svg", ".png"});
+    auto sprite = resources.Locate<Sprite>(path, {".svg", ".png"});
     if (sprite)
         sprite.Value()->nativeSize = ReadNativeSize(sprite.Value()->file);
     return sprite;

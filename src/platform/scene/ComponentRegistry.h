@@ -16,8 +16,7 @@ class ComponentRegistry {
 public:
     template <class T>
     void Register(std::string typeName) {
-        static_assert(std::is_base_of_v<Component, T>, "only components can be registered");
-        _factories[std::move(typeName)] = [] { return std::make_unique<T>(); };
+        Register<T>(std::move(typeName), [] { return std::make_unique<T>(); });
     }
     // For a component that is handed what it needs when it is made.
     template <class T, class Factory>

@@ -14,7 +14,15 @@ using platform::Log;
 
 namespace {
 const std::string kSaveKey(GameConstants::SAVE_GAME_FILE_PATH);
+
+// A fresh record carries an empty used-gun map, so the next launch reads one back; only a
+// record stored without the member starts with none.
+SaveGameData FreshRecord() {
+    SaveGameData record;
+    record.gunUsed = std::make_shared<std::map<int32_t, bool>>();
+    return record;
 }
+}  // namespace
 
 GameDataController::GameDataController(platform::Services& services, platform::Resources& resources,
                                        platform::SaveStore& store)
@@ -64,11 +72,11 @@ void GameDataController::LoadLocalData() {
             Log::Info("LoadLocalData 1");
             // Kept for whoever wants to look at it; the save below replaces it with defaults.
             _store.MoveAside(kSaveKey, ".corrupt");
-            _saveGameData = SaveGameData{};
+            _saveGameData = FreshRecord();
         }
     } else {
         Log::Info("LoadLocalData -1");
-        _saveGameData = SaveGameData{};
+        _saveGameData = FreshRecord();
         SaveData();
     }
     if (_saveGameData.gunUsed) {

@@ -37,10 +37,10 @@ const T* LoadOptionalAsset(platform::Resources& resources, const nlohmann::json&
 std::optional<GunType> ReadType(const nlohmann::json& value) {
     if (value.is_string()) {
         const auto name = value.get<std::string>();
-        if (name == "SPECIAL")
-            return GunType::SPECIAL;
-        if (name == "STUN")
-            return GunType::STUN;
+        for (const GunType type : {GunType::SPECIAL, GunType::STUN, GunType::ADS}) {
+            if (name == GunTypeName(type))
+                return type;
+        }
         return std::nullopt;
     }
     if (value.is_number_integer()) {
@@ -51,6 +51,40 @@ std::optional<GunType> ReadType(const nlohmann::json& value) {
         return static_cast<GunType>(n);
     }
     return std::nullopt;
+}
+
+// The plain fields of one entry, checked; the assets are read only for an entry that stays.
+Result<GunConfig> ReadEntry(const nlohmann::json& gun, const std::set<int32_t>& ids) {
+    using Entry = Result<GunConfig>;
+    if (!gun.is_object())
+        return Entry::Fail("it must be an object");
+    GunConfig config;
+    try {
+        const nlohmann::json& id = gun.at("id");
+        if (!id.is_number_integer() || id.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
+            id.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
+            return Entry::Fail("id must be a 32-bit whole number");
+        }
+        config.id = id.get<int32_t>();
+        const auto type = ReadType(gun.at("type"));
+        if (!type)
+            return Entry::Fail("unknown type " + gun.at("type").dump());
+        config.type = *type;
+        config.name = gun.value("name", std::string());
+        config.unlock = gun.value("unlock", false);
+        config.enegy = gun.at("enegy").get<int32_t>();
+        config.fireRate = gun.at("fireRate").get<float>();
+    } catch (const nlohmann::json::exception& e) {
+        return Entry::Fail(e.what());
+    }
+    const std::string id = "id " + std::to_string(config.id);
+    if (ids.contains(config.id))
+        return Entry::Fail(id + ": the id is used twice");
+    if (config.enegy < 1)
+        return Entry::Fail(id + ": enegy must be at least 1");
+    if (!(config.fireRate > 0) || config.fireRate > 1e6f)
+        return Entry::Fail(id + ": fireRate must be above 0");
+    return Entry::Ok(std::move(config));
 }
 
 template <class T>
@@ -73,38 +107,15 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
     std::set<int32_t> ids;
     for (size_t i = 0; i < list->size(); ++i) {
         const nlohmann::json& gun = (*list)[i];
-        const std::string where =
-            "gun database " + std::string(path) + ": entry " + std::to_string(i);
-        if (!gun.is_object())
-            return Loaded::Fail(where + " must be an object");
-        GunConfig config;
-        try {
-            const nlohmann::json& id = gun.at("id");
-            if (!id.is_number_integer() ||
-                id.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-                id.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
-                return Loaded::Fail(where + ": id must be a 32-bit whole number");
-            }
-            config.id = id.get<int32_t>();
-            const auto type = ReadType(gun.at("type"));
-            if (!type)
-                return Loaded::Fail(where + ": unknown type " + gun.at("type").dump());
-            config.type = *type;
-            config.name = gun.value("name", std::string());
-            config.unlock = gun.value("unlock", false);
-            config.enegy = gun.at("enegy").get<int32_t>();
-            config.fireRate = gun.at("fireRate").get<float>();
-        } catch (const nlohmann::json::exception& e) {
-            return Loaded::Fail(where + ": " + e.what());
+        auto entry = ReadEntry(gun, ids);
+        if (!entry) {
+            // One bad entry must not cost the player the whole catalogue.
+            platform::Log::Error("gun database " + std::string(path) + ": entry " +
+                                 std::to_string(i) + " left out: " + entry.Error());
+            continue;
         }
-        const std::string gunName = where + " (id " + std::to_string(config.id) + ")";
-        if (!ids.insert(config.id).second)
-            return Loaded::Fail(gunName + ": the id is used twice");
-        if (config.enegy < 1)
-            return Loaded::Fail(gunName + ": enegy must be at least 1");
-        if (!(config.fireRate > 0) || config.fireRate > 1e6f) {
-            return Loaded::Fail(gunName + ": fireRate must be above 0");
-        }
+        GunConfig& config = entry.Value();
+        ids.insert(config.id);
         config.visual = LoadOptionalAsset<platform::Sprite>(resources, gun, "visual", config.id);
         config.soundEffect =
             LoadOptionalAsset<platform::AudioClip>(resources, gun, "soundEffect", config.id);

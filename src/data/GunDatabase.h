@@ -17,9 +17,10 @@ class GunDatabase {
 public:
     std::vector<GunConfig> data;
 
-    // Reads the asset. Ids must be unique, every charge at least 1 and every rate above 0: a
-    // database that breaks these fails as a whole, naming the gun. A picture, sound or effect
-    // that cannot be found is logged and left empty; the gun still fires.
+    // Reads the asset. Ids must be unique, every charge at least 1 and every rate above 0: an
+    // entry that breaks these is left out and logged, naming it, and the rest loads. Only a
+    // file without a list of guns fails as a whole. A picture, sound or effect that cannot be
+    // found is logged and left empty; the gun still fires.
     static platform::Result<std::unique_ptr<GunDatabase>> LoadAsset(platform::Resources& resources,
                                                                     std::string_view path);
 

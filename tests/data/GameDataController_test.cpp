@@ -12,6 +12,7 @@
 
 #include "core/GameConstants.h"
 #include "core/GameEvents.h"
+#include "data/GunDatabase.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
 #include "support/AppFixture.h"
@@ -57,7 +58,10 @@ TEST_F(GameDataControllerTest, FirstLaunchStartsFromDefaultsAndCountsTheLaunch) 
     EXPECT_FALSE(data.IsGunUsed(12));
     EXPECT_TRUE(log.Contains("LoadLocalData -1"));
     EXPECT_FALSE(log.Contains("LoadLocalData 0"));
-    EXPECT_EQ(Stored().openCount, 1);
+    const SaveGameData stored = Stored();
+    EXPECT_EQ(stored.openCount, 1);
+    ASSERT_TRUE(stored.gunUsed) << "a fresh record carries an empty used-gun map";
+    EXPECT_TRUE(stored.gunUsed->empty());
 }
 
 TEST_F(GameDataControllerTest, SecondLaunchReadsTheRecordAndCountsAgain) {
@@ -66,6 +70,7 @@ TEST_F(GameDataControllerTest, SecondLaunchReadsTheRecordAndCountsAgain) {
     EXPECT_EQ(data.GetOpenCount(), 2);
     EXPECT_FALSE(data.IsVibrateOn());
     EXPECT_TRUE(log.Contains("LoadLocalData 0"));
+    EXPECT_TRUE(log.Contains("LoadLocalData 2")) << "the fresh record's used-gun map came back";
     EXPECT_TRUE(log.Contains("LoadLocalData 3"));
     EXPECT_FALSE(log.Contains("LoadLocalData -1"));
 }
@@ -206,30 +211,65 @@ TEST_F(GunCatalogueTest, AnEmptyDatabaseGivesEmptyListsAndNoUnlockedGuns) {
     EXPECT_FALSE(controller.IsGunUnlocked(0));
 }
 
-TEST_F(GunCatalogueTest, ABrokenDatabaseIsReportedAndTheAppGoesOnWithoutGuns) {
+TEST_F(GunCatalogueTest, ABadEntryIsLeftOutAndLoggedAndTheRestLoads) {
     struct Case {
-        const char* json;
+        const char* entry;
         const char* reason;
     };
+    // Each case follows a good stun gun (id 1) and precedes a good firearm (id 9).
     const Case cases[] = {
-        {R"({"data": [{"id": 1, "type": "STUN", "enegy": 5, "fireRate": 2},
-                      {"id": 1, "type": "SPECIAL", "enegy": 5, "fireRate": 2}]})",
-         "the id is used twice"},
-        {R"({"data": [{"id": 1, "type": "STUN", "enegy": 0, "fireRate": 2}]})",
-         "enegy must be at least 1"},
-        {R"({"data": [{"id": 1, "type": "STUN", "enegy": 3, "fireRate": 0}]})",
-         "fireRate must be above 0"},
-        {R"({"data": [{"id": 1, "type": "LASER", "enegy": 3, "fireRate": 1}]})", "unknown type"},
-        {R"({"guns": []})", "'data' must be a list"},
+        {R"({"id": 1, "type": "SPECIAL", "enegy": 5, "fireRate": 2})", "the id is used twice"},
+        {R"({"id": 2, "type": "STUN", "enegy": 0, "fireRate": 2})", "enegy must be at least 1"},
+        {R"({"id": 2, "type": "STUN", "enegy": 3, "fireRate": 0})", "fireRate must be above 0"},
+        {R"({"id": 2, "type": "STUN", "enegy": 3, "fireRate": -1})", "fireRate must be above 0"},
+        {R"({"id": 2, "type": "LASER", "enegy": 3, "fireRate": 1})", "unknown type"},
+        {R"({"id": 2, "type": "STUN", "fireRate": 1})", "enegy"},
+        {R"("a gun")", "it must be an object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         Stop();
         log.Clear();
-        GameDataController& controller = LaunchWith(c.json);
+        GameDataController& controller = LaunchWith(
+            std::string(R"({"data": [{"id": 1, "type": "STUN", "unlock": true, "enegy": 5,)") +
+            R"( "fireRate": 2}, )" + c.entry +
+            R"(, {"id": 9, "type": "SPECIAL", "unlock": true, "enegy": 7, "fireRate": 3}]})");
+        EXPECT_TRUE(log.Contains("entry 1 left out"));
         EXPECT_TRUE(log.Contains(c.reason));
-        EXPECT_TRUE(controller.GetGunByType(GunType::STUN).empty());
+        ASSERT_EQ(controller.GetGunByType(GunType::STUN).size(), 1u);
+        EXPECT_EQ(controller.GetGunByType(GunType::STUN)[0]->type, GunType::STUN)
+            << "the first of two guns with one id stays";
+        ASSERT_EQ(controller.GetGunByType(GunType::SPECIAL).size(), 1u);
+        EXPECT_EQ(controller.GetGunByType(GunType::SPECIAL)[0]->id, 9);
+        EXPECT_EQ(controller.FindGun(2), nullptr);
+        EXPECT_TRUE(controller.IsGunUnlocked(9));
     }
+}
+
+TEST_F(GunCatalogueTest, AnAdvertisementTypeIsInNoListButKeepsItsIdAndUnlock) {
+    GunDatabase written;
+    written.data.push_back(
+        {.id = 4, .type = GunType::ADS, .name = "Tile", .unlock = true, .enegy = 1, .fireRate = 1});
+    written.data.push_back({.id = 5,
+                            .type = GunType::STUN,
+                            .name = "Stun",
+                            .unlock = false,
+                            .enegy = 2,
+                            .fireRate = 1});
+    GameDataController& controller = LaunchWith(written.ToJson().dump());
+    EXPECT_TRUE(controller.GetGunByType(GunType::SPECIAL).empty());
+    ASSERT_EQ(controller.GetGunByType(GunType::STUN).size(), 1u);
+    ASSERT_NE(controller.FindGun(4), nullptr);
+    EXPECT_EQ(controller.FindGun(4)->type, GunType::ADS);
+    EXPECT_TRUE(controller.IsGunUnlocked(4));
+    EXPECT_FALSE(log.Contains("left out"));
+}
+
+TEST_F(GunCatalogueTest, AFileWithoutAListIsReportedAndTheAppGoesOnWithoutGuns) {
+    GameDataController& controller = LaunchWith(R"({"guns": []})");
+    EXPECT_TRUE(log.Contains("'data' must be a list"));
+    EXPECT_TRUE(controller.GetGunByType(GunType::STUN).empty());
+    EXPECT_TRUE(controller.GetGunByType(GunType::SPECIAL).empty());
 }
 
 // The fields of a WAV file's format chunk and the length of its samples.

@@ -94,7 +94,7 @@ void GunViewController::OnFirstActivated() {
                 self->OnHideView();
         });
         if (backButton) {
-            backButton->AddClick([self] {
+            backButton->AddPointerUp([self] {
                 if (!self)
                     return;
                 self->GetEngine().GetServices().Resolve<SimpleViewController>().OpenView(

@@ -41,7 +41,7 @@ void SelectGunViewController::OnFirstActivated() {
     if (_viewRef)
         _viewRef->ShowStarted().Add([this] { Reload(); });
     if (backButton)
-        backButton->AddClick([this] { OnBack(); });
+        backButton->AddPointerUp([this] { OnBack(); });
     _unlockToken =
         GetEngine().GetServices().Resolve<platform::IMessageHub>().Subscribe<UnlockGunEvent>(
             [this](const UnlockGunEvent& message) { OnGunUnlocked(message); });

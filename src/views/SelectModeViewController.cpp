@@ -19,9 +19,9 @@ void SelectModeViewController::BindFields(platform::FieldBinder& fields) {
 void SelectModeViewController::OnFirstActivated() {
     _refView = GetComponent<platform::UIView>();
     if (specialGunModeButton)
-        specialGunModeButton->AddClick([this] { OnClick(GunType::SPECIAL); });
+        specialGunModeButton->AddPointerUp([this] { OnClick(GunType::SPECIAL); });
     if (stunGunModeButton)
-        stunGunModeButton->AddClick([this] { OnClick(GunType::STUN); });
+        stunGunModeButton->AddPointerUp([this] { OnClick(GunType::STUN); });
 }
 
 // The grid is shown directly, not through the view controller, so its current-view name stays.

@@ -61,25 +61,50 @@ void SimpleViewController::ActionOnNetworkStateChange(const NetworkStateEvent& d
     Log::Info(std::string("[Plim] SimpleViewController ActionOnNetworkStateChange ---> "
                           "data.isAvailable: ") +
               (data.isAvailable ? "True" : "False"));
+    _isNetworkLost = !data.isAvailable;
+    if (_isNetworkLost) {
+        ShowNetworkLostPopup();
+        return;
+    }
+    platform::UIPopup* popup = LiveNetworkLostPopup();
+    if (popup && popup->IsVisible())
+        PopupStacks::HidePopupOfStack(*popup, PopupStacks::NONE_CATEGORY);
+}
+
+platform::UIPopup* SimpleViewController::LiveNetworkLostPopup() const {
     platform::UIPopup* popup = _networkLostPopup.Get();
     // A popup that has finished hiding is destroyed at the end of its frame: it is as good as
     // gone, and stacking it again would leave nothing on screen.
     if (popup && popup->GetGameObject().IsDestroyRequested())
-        popup = nullptr;
-    if (!data.isAvailable) {
-        if (!popup) {
-            popup = platform::UIPopup::GetPopup(_engine, GameConstants::POPUP_LOST_INTERNET_NAME);
-            _networkLostPopup = popup;
-            if (!popup)
-                return;
-        } else if (!popup->IsHidden()) {
+        return nullptr;
+    return popup;
+}
+
+void SimpleViewController::ShowNetworkLostPopup() {
+    platform::UIPopup* popup = LiveNetworkLostPopup();
+    const bool fresh = !popup;
+    if (fresh) {
+        popup = platform::UIPopup::GetPopup(_engine, GameConstants::POPUP_LOST_INTERNET_NAME);
+        _networkLostPopup = popup;
+        if (!popup)
             return;
-        }
-        PopupStacks::AddPopupToStack(*popup, KeepCurrent(),
-                                     PopupStacks::LOST_INTERNET_SORTING_ORDER,
-                                     PopupStacks::NONE_CATEGORY);
+    } else if (!popup->IsHidden()) {
+        if (popup->Visibility() == platform::VisibilityState::IsHiding)
+            _showAfterHide = true;
         return;
     }
-    if (popup && popup->IsVisible())
-        PopupStacks::HidePopupOfStack(*popup, PopupStacks::NONE_CATEGORY);
+    PopupStacks::AddPopupToStack(*popup, KeepCurrent(), PopupStacks::LOST_INTERNET_SORTING_ORDER,
+                                 PopupStacks::NONE_CATEGORY);
+    if (!fresh)
+        return;
+    // A loss reported while the popup was hiding found it still on screen and stacked nothing;
+    // the popup comes back once its hide is over if the network has not returned by then. Added
+    // after the stack's own listeners, so the stack has counted the hide before this shows it
+    // again.
+    popup->BecameHidden().Add([this] {
+        const bool showAgain = _showAfterHide && _isNetworkLost;
+        _showAfterHide = false;
+        if (showAgain)
+            ShowNetworkLostPopup();
+    });
 }

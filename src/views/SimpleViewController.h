@@ -47,6 +47,9 @@ public:
 private:
     void OnBackPressed(const platform::BackSignal& signal);
     void ActionOnNetworkStateChange(const VornSdk::Models::NetworkStateEvent& data);
+    void ShowNetworkLostPopup();
+    // The stored popup unless it is gone or about to go.
+    platform::UIPopup* LiveNetworkLostPopup() const;
 
     platform::Engine& _engine;
     std::map<std::string, platform::Ref<platform::UIView>, std::less<>> _nameToView;
@@ -55,4 +58,8 @@ private:
     platform::Ref<platform::UIPopup> _networkLostPopup;
     std::string _currentViewName;
     std::string _lastViewName;
+    // The last state the network was reported in.
+    bool _isNetworkLost = false;
+    // A loss was reported while the popup was hiding.
+    bool _showAfterHide = false;
 };

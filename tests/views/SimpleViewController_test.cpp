@@ -145,6 +145,43 @@ TEST_F(SimpleViewControllerTest, ALossInTheFrameThePopupFinishedHidingShowsANewO
     EXPECT_TRUE(PopupStacks::HasPopupBeingShown());
 }
 
+// A loss during the popup's hide used to find it still on screen, stack nothing and leave the
+// player offline with no popup.
+TEST_F(SimpleViewControllerTest, ALossDuringTheHideBringsThePopupBackWhenTheHideEnds) {
+    struct Case {
+        const char* what;
+        bool returnsBeforeTheHideEnds;
+        size_t popupsAfter;
+    };
+    const Case cases[] = {
+        {"still lost when the hide ends", false, 1u},
+        {"back again before the hide ends", true, 0u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Network(false);
+        Frames(kSettleFrames);
+        Network(true);
+        Frames(3);
+        ASSERT_EQ(Views().NetworkLostPopup()->Visibility(), VisibilityState::IsHiding);
+        Network(false);
+        EXPECT_EQ(Views().NetworkLostPopup()->Visibility(), VisibilityState::IsHiding)
+            << "the hide runs to its end first";
+        if (c.returnsBeforeTheHideEnds)
+            Network(true);
+        Frames(kSettleFrames);
+        EXPECT_EQ(LostPopupsOnScreen(), c.popupsAfter);
+        EXPECT_EQ(PopupStacks::HasPopupBeingShown(), c.popupsAfter > 0);
+        if (c.popupsAfter > 0) {
+            EXPECT_TRUE(Views().NetworkLostPopup()->IsVisible());
+            Network(true);
+            Frames(kSettleFrames);
+        }
+        EXPECT_EQ(LostPopupsOnScreen(), 0u);
+        EXPECT_FALSE(PopupStacks::HasPopupBeingShown());
+    }
+}
+
 TEST_F(SimpleViewControllerTest, TheLostInternetPopupBlocksBackUntilTheNetworkReturns) {
     Callback("OnNetworkLost");
     Frames(kSettleFrames);

@@ -87,8 +87,10 @@ TEST_F(FirstLoadingViewTest, TheBarFillsInFourStepsMakingTheViewsOnTheWay) {
 TEST_F(FirstLoadingViewTest, TheBarReadsTheLocalizedWordAndThePercentage) {
     Launch();
     RunTo(2.5);
-    const auto* label =
-        Loading().GetGameObject().FindPath("loadingBar/label")->GetComponent<platform::Text>();
+    const auto* label = Loading()
+                            .GetGameObject()
+                            .FindPath("loadingProgressor/label")
+                            ->GetComponent<platform::Text>();
     EXPECT_EQ(label->GetText(), "Loading... 39%");
 }
 

@@ -104,6 +104,15 @@ void GunController::SetActive(bool isActive) {
     GetGameObject().SetActive(isActive);
 }
 
+void GunController::RecycleEffects() {
+    platform::ObjectPool& pool = GetEngine().GetPool();
+    for (const FxInstance& fx : _fxInstances) {
+        if (platform::GameObject* object = fx.instance.Get())
+            pool.Recycle(*object);
+    }
+    _fxInstances.clear();
+}
+
 platform::GameObject* GunController::SpawnFx(const platform::Prefab& prefab,
                                              platform::GameObject* under, float lifeTime) {
     platform::GameObject& parent = under ? *under : GetGameObject();

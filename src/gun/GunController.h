@@ -48,6 +48,9 @@ public:
     void ReFillEnergy();
     void OnColorChange(platform::Color color) { _cacheColor = color; }
     void SetActive(bool isActive);
+    // Gives every effect still on screen back to the pool at once. The gun screen calls it as it
+    // hides: a parked effect would otherwise come back with the gun and show a shot nobody fired.
+    void RecycleEffects();
 
     float CurrentEnergyPercent() const {
         return _revEnergyValue * static_cast<float>(_currentEnergy);

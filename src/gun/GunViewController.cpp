@@ -414,8 +414,10 @@ void GunViewController::OnDisabled() {
     }
     _active = false;
     _isFire = false;
-    if (GunController* gun = _gunController.Get())
+    if (GunController* gun = _gunController.Get()) {
+        gun->RecycleEffects();
         engine.GetPool().Recycle(gun->GetGameObject());
+    }
     // Forgotten once it is back, so a second disabling cannot give it back again (which would
     // destroy it).
     _gunController = nullptr;

@@ -199,6 +199,33 @@ TEST_F(GunViewControllerTest, HidingTheScreenGivesTheGunBackAndStopsTheSounds) {
     EXPECT_EQ(screen.CurrentGun(), nullptr);
 }
 
+// Reopening the same gun within an effect's life used to bring back the last shot's muzzle
+// effect and flash: they were parked with the gun and aged again once it came back.
+TEST_F(GunViewControllerTest, ReopeningAGunShowsNoEffectOfTheVisitBefore) {
+    const GunConfig& gun = MakeGun(kFirearm, 10, 2.0f);
+    GunController* fired = Open(gun).CurrentGun();
+    Press();
+    Release();
+    ASSERT_EQ(fired->FxInstances().size(), 2u) << "the muzzle effect and the flash";
+    std::vector<platform::Ref<platform::GameObject>> effects;
+    for (const FxInstance& fx : fired->FxInstances())
+        effects.emplace_back(fx.instance);
+    Close();
+    for (const auto& effect : effects) {
+        ASSERT_TRUE(effect);
+        EXPECT_FALSE(engine->GetPool().IsOut(*effect.Get())) << "back in the pool at the hide";
+    }
+    // Within the effects' half second of life: no settling.
+    Screen().Init(gun);
+    Service<SimpleViewController>().OpenView(GameConstants::GUN_VIEW_NAME);
+    Frames(1);
+    GunController* reopened = Screen().CurrentGun();
+    ASSERT_EQ(reopened, fired) << "the pool hands out the same gun";
+    EXPECT_TRUE(reopened->FxInstances().empty());
+    for (const auto& effect : effects)
+        EXPECT_FALSE(effect->ActiveInHierarchy());
+}
+
 // The tutorial hand: at the scene origin with the first gun ever; the first press moves it to
 // the camera toggle for 3 s; later openings show it there at once until the camera is opened.
 class GunTutorialTest : public GunViewControllerTest {

@@ -121,12 +121,18 @@ void CameraPreview::ShowCamPreview() {
     }
     if (!_cameraInit)
         InitCamPreview();
+    if (!_backCamTexture) {
+        // An empty picture would cover the screen and tell the player nothing.
+        Log::Error("camera preview: no back camera to show");
+        ShowCameraAlert();
+        if (_showCamToggle)
+            _showCamToggle->SetIsOn(false);
+        return;
+    }
     if (_rawImage && !_rawImage->GetGameObject().ActiveSelf())
         _rawImage->GetGameObject().SetActive(true);
-    if (_backCamTexture) {
-        if (const platform::CameraStatus started = _backCamTexture->Start(); !started)
-            Log::Error(started.Error());
-    }
+    if (const platform::CameraStatus started = _backCamTexture->Start(); !started)
+        Log::Error(started.Error());
 }
 
 void CameraPreview::InitCamPreview() {
@@ -183,20 +189,24 @@ void CameraPreview::OnCameraPermissionGranted() {
     ShowCamPreview();
 }
 
-void CameraPreview::OnCameraPermissionDenied(const CameraPermissionDeniedEvent& message) {
-    if (message.Instruction == SHOW_ALERT) {
-        if (platform::UIPopup* popup =
-                platform::UIPopup::GetPopup(GetEngine(), GameConstants::POPUP_ALERT_NAME)) {
-            if (auto* alert = popup->GetComponent<AlertPopup>()) {
-                alert->SetTitleTermKey(std::string(ALERT_TITLE));
-                alert->SetMessageTermKey(std::string(CAMERA_PERMISSION_MESSAGE));
-                alert->SetConfirmButton(OpenAppSettings());
-            }
-            static const KeepCurrent keepCurrent;
-            PopupStacks::AddPopupToStack(*popup, keepCurrent, PopupStacks::POPUP_SORTING_ORDER,
-                                         PopupStacks::NONE_CATEGORY);
-        }
+void CameraPreview::ShowCameraAlert() {
+    platform::UIPopup* popup =
+        platform::UIPopup::GetPopup(GetEngine(), GameConstants::POPUP_ALERT_NAME);
+    if (!popup)
+        return;
+    if (auto* alert = popup->GetComponent<AlertPopup>()) {
+        alert->SetTitleTermKey(std::string(ALERT_TITLE));
+        alert->SetMessageTermKey(std::string(CAMERA_PERMISSION_MESSAGE));
+        alert->SetConfirmButton(OpenAppSettings());
     }
+    static const KeepCurrent keepCurrent;
+    PopupStacks::AddPopupToStack(*popup, keepCurrent, PopupStacks::POPUP_SORTING_ORDER,
+                                 PopupStacks::NONE_CATEGORY);
+}
+
+void CameraPreview::OnCameraPermissionDenied(const CameraPermissionDeniedEvent& message) {
+    if (message.Instruction == SHOW_ALERT)
+        ShowCameraAlert();
     _isPendingShowCam = false;
     if (_rawImage)
         _rawImage->GetGameObject().SetActive(false);

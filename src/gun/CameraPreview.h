@@ -64,6 +64,9 @@ private:
     void CutCameraTutorialShort();
     void OnCameraPermissionGranted();
     void OnCameraPermissionDenied(const CameraPermissionDeniedEvent& message);
+    // Every camera failure the player is told of uses the one alert: why the camera is needed,
+    // and a way to the app's system settings.
+    void ShowCameraAlert();
 
     platform::UIToggle* const _showCamToggle;
     platform::RawImage* const _rawImage;

@@ -4,6 +4,7 @@
 #include "gun/GunFixture.h"
 #include "platform/desktop/SyntheticCameraDevices.h"
 #include "platform/render/RawImage.h"
+#include "platform/text/Localize.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIToggle.h"
 #include "popups/AlertPopup.h"
@@ -113,6 +114,8 @@ TEST_F(CameraPreviewTest, EachShowStartsWithThePreviewOff) {
     EXPECT_FALSE(PictureShown(screen));
 }
 
+// Without a back camera to show, the preview used to switch on an empty picture, a white
+// screen; now it stays off and the player is told with the camera alert.
 TEST_F(CameraPreviewTest, DeviceSetsDecideWhatTheToggleDoes) {
     struct Case {
         const char* backend;
@@ -130,9 +133,24 @@ TEST_F(CameraPreviewTest, DeviceSetsDecideWhatTheToggleDoes) {
         EXPECT_TRUE(Preview(screen).IsCameraInit());
         EXPECT_EQ(screen.showCamToggle->GetGameObject().ActiveSelf(), c.toggleStays);
         EXPECT_EQ(Preview(screen).BackCamTexture() != nullptr, c.texture);
-        if (c.toggleStays) {
-            EXPECT_TRUE(PictureShown(screen)) << "an empty picture when no back camera";
+        EXPECT_EQ(PictureShown(screen), c.texture);
+        EXPECT_EQ(screen.showCamToggle->IsOn(), c.texture);
+        if (c.texture) {
+            EXPECT_TRUE(StackedPopups().empty()) << "a camera that fails to start is logged";
+            continue;
         }
+        ASSERT_EQ(StackedPopups(), std::vector<std::string>{"AlertPopup"});
+        EXPECT_TRUE(log.Contains("camera preview: no back camera to show"));
+        auto* alert = TopPopup<AlertPopup>();
+        ASSERT_NE(alert, nullptr);
+        const auto term = [alert](const char* path) {
+            return alert->GetGameObject()
+                .FindPath(path)
+                ->GetComponent<platform::Localize>()
+                ->Term();
+        };
+        EXPECT_EQ(term("panel/title"), "key_alert");
+        EXPECT_EQ(term("panel/message"), "key_camera_permission_message");
     }
 }
 

@@ -7,11 +7,8 @@ namespace platform {
 
 void RawImage::Draw(Renderer& renderer, const Affine2D& canvasToScreen, float alpha) {
     const Affine2D toScreen = canvasToScreen * GetTransform().WorldMatrix();
-    if (texture && texture->Pixels()) {
+    if (texture && texture->Pixels())
         renderer.DrawTexture(*texture, toScreen, DrawRect(), Tinted(alpha));
-    } else {
-        renderer.FillRect(toScreen, DrawRect(), Tinted(alpha));
-    }
 }
 
 }  // namespace platform

@@ -4,8 +4,10 @@
 
 #include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
+#include "platform/assets/Texture.h"
 #include "platform/render/CanvasGroup.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/RawImage.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Progressor.h"
@@ -82,6 +84,28 @@ TEST_F(SceneRendererTest, GroupsMultiplyAlphaAndHiddenSubtreesDrawNothing) {
     ASSERT_EQ(renderer.Draws().size(), 2u);
     EXPECT_FLOAT_EQ(renderer.Draws()[0].color.a, 0.5f);
     EXPECT_FLOAT_EQ(renderer.Draws()[1].color.a, 0.25f);
+}
+
+// A camera picture switched on before it had a texture used to fill its rectangle with its
+// colour, a white screen over everything beneath it.
+TEST_F(SceneRendererTest, ARawImageDrawsOnlyATextureWithPixels) {
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    GameObject& object = scene.engine.CreateObject("picture", &canvas, TransformKind::Rect);
+    object.GetRectTransform()->sizeDelta = {200, 200};
+    auto& picture = object.AddComponent<RawImage>();
+    PixelTexture texture(2, 2);
+    struct Case {
+        const char* what;
+        Texture* texture;
+        size_t draws;
+    };
+    for (const Case& c : {Case{"no texture", nullptr, 0u}, Case{"a texture", &texture, 1u}}) {
+        SCOPED_TRACE(c.what);
+        picture.texture = c.texture;
+        scene.Tick();
+        EXPECT_EQ(renderer.Draws().size(), c.draws);
+    }
+    picture.texture = nullptr;
 }
 
 TEST_F(SceneRendererTest, RootCanvasCoversTheScreenAndStretchedChildrenFollowIt) {

@@ -30,6 +30,7 @@ void AdsNativeView::RequestAd() {
     AdsHelper& ads = GetEngine().GetServices().Resolve<AdsHelper>();
     if (ads.NativeInit()) {
         _adsLoader = NativeLoaderFactory::GetAdsNativeLoader(GetEngine());
+        _awaitingAd = true;
         _adsLoader->RequestAds([this] { OnAdLoaded(); });
     }
     if (fakeAdsObject)
@@ -37,6 +38,7 @@ void AdsNativeView::RequestAd() {
 }
 
 void AdsNativeView::OnAdLoaded() {
+    _awaitingAd = false;
     if (bgImage)
         bgImage->raycastTarget = false;
     if (contentCanvasGroup)
@@ -80,6 +82,14 @@ void AdsNativeView::SetActive(bool active) {
 }
 
 void AdsNativeView::Release() {
+    if (_awaitingAd) {
+        // A request still under way goes with its loader, and the ads SDK releases its ad on
+        // arrival: the slot may show a gun by then (the list hands cells out again), and the ad
+        // would cover it and take its taps.
+        _awaitingAd = false;
+        _adsLoader.reset();
+        return;
+    }
     if (!_adsLoader || !_adsLoader->IsLoaded())
         return;
     // Only the loader is touched: this also runs while the slot is being torn down, children

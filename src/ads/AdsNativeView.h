@@ -31,7 +31,8 @@ public:
     platform::CanvasGroup* contentCanvasGroup = nullptr;
 
     void RequestAd();
-    // Shows or hides the real advertisement's content; hiding releases the loaded one first.
+    // Shows or hides the real advertisement's content; hiding releases the loaded one first, and
+    // drops a request still under way, so its advertisement never reaches this slot.
     void SetActive(bool active);
     // Copies the loaded advertisement's parts into the view and registers the view's objects.
     void SetData();
@@ -48,4 +49,6 @@ private:
     void Release();
 
     std::unique_ptr<IAdsNativeLoader> _adsLoader;
+    // The current loader's request has not brought an advertisement yet.
+    bool _awaitingAd = false;
 };

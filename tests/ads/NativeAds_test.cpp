@@ -204,6 +204,37 @@ TEST_F(AdsNativeViewTest, AnAdArrivingAfterANewerRequestIsReleasedNeverShown) {
     EXPECT_EQ(Sdk().LastServed()->Registrations().size(), 4u);
 }
 
+// A slot switched off or disabled while its ad was on the way used to show the ad when it came,
+// over whatever the recycled slot showed by then.
+TEST_F(AdsNativeViewTest, AnAdArrivingAfterTheSlotWasSwitchedOffIsReleasedNeverShown) {
+    struct Case {
+        const char* what;
+        void (*switchOff)(AdsNativeView& view);
+    };
+    const Case cases[] = {
+        {"switched off", [](AdsNativeView& view) { view.SetActive(false); }},
+        {"disabled", [](AdsNativeView& view) { view.GetGameObject().SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stop();
+        MakeEngine();
+        Start();
+        Run(platform::AdsSdkDesktop::kInitDelaySeconds);
+        AdsNativeView& view = MakeView();
+        view.RequestAd();
+        Run(platform::AdsSdkDesktop::kNativeLoadDelaySeconds / 2);
+        c.switchOff(view);
+        view.GetGameObject().SetActive(true);
+        Run(platform::AdsSdkDesktop::kNativeLoadDelaySeconds);
+        EXPECT_EQ(Sdk().ServedCount(), 1u) << "the ad has arrived";
+        EXPECT_EQ(Sdk().LiveAdCount(), 0u) << "and is gone";
+        EXPECT_FALSE(view.contentObject->ActiveSelf());
+        EXPECT_TRUE(view.bgImage->raycastTarget);
+        EXPECT_TRUE(view.contentCanvasGroup->interactable);
+    }
+}
+
 TEST_F(AdsNativeViewTest, AFailedLoadKeepsTheFakeAd) {
     Start();
     Sdk().SetNativeLoadsFail(true);

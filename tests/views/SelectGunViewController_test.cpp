@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/ui/UIPopup.h"
 #include "popups/UnlockNewWeaponPopup.h"
 #include "views/GridFixture.h"
+#include "views/SelectModeViewController.h"
 
 namespace {
 
@@ -195,6 +197,60 @@ TEST_F(SelectGunViewControllerTest, TheOpenButtonOpensOnlyUnlockedGunsAndOnlyOnc
     open.OnOpenClicked();  // a second tap during the transition
     EXPECT_EQ(log.Count("openGunViewButton PointerUp"), 1u);
     EXPECT_TRUE(log.Contains("Hide selectGunView Hidden"));
+}
+
+// The recycling list hands cells out again last in, first out, so an advertisement that arrived
+// after its slot was switched off used to land on a gun's slot, cover it and take its taps.
+TEST_F(SelectGunViewControllerTest, AnAdvertisementOnItsWayNeverLandsOnAGun) {
+    struct Case {
+        const char* what;
+        std::function<void()> duringTheLoad;
+    };
+    const Case cases[] = {
+        {"the grid left and opened again",
+         [this] {
+             Frames(18);
+             Back();
+             Frames(12);
+             Click(*View(GameConstants::SELECT_MODE_VIEW_NAME)
+                        .GetComponent<SelectModeViewController>()
+                        ->specialGunModeButton);
+         }},
+        {"the list scrolled to its end",
+         [this] {
+             Frames(18);
+             List().SetScrollPosition(List().ScrollableHeight());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartScreens();
+        Click(*View(GameConstants::SELECT_MODE_VIEW_NAME)
+                   .GetComponent<SelectModeViewController>()
+                   ->specialGunModeButton);
+        c.duringTheLoad();
+        Frames(180);
+        int gunSlots = 0;
+        for (int32_t row = 0; row < List().NumberOfCells(); ++row) {
+            if (!Row(row))
+                continue;
+            for (size_t slot = 0; slot < 2; ++slot) {
+                GunRowView& view = Slot(row, slot);
+                if (!view.Entry() || view.Entry()->type == GunType::ADS)
+                    continue;
+                SCOPED_TRACE("row " + std::to_string(row) + " slot " + std::to_string(slot));
+                ++gunSlots;
+                EXPECT_FALSE(view.adsNativeView->contentObject->ActiveSelf());
+                EXPECT_TRUE(view.contentCanvasGroup->interactable);
+            }
+        }
+        EXPECT_GT(gunSlots, 4);
+        if (Row(2)) {
+            EXPECT_TRUE(Slot(2, 1).adsNativeView->contentObject->ActiveSelf())
+                << "the advertisement slot shows its own ad";
+        }
+        Stop();
+    }
 }
 
 TEST_F(SelectGunViewControllerTest, TheStandByAdvertisementOpensTheStorePage) {

@@ -16,6 +16,8 @@
 #include "platform/render/Image.h"
 #include "platform/text/Localize.h"
 #include "platform/text/Text.h"
+#include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/UIPath.h"
 #include "platform/ui/UIPopup.h"
 #include "popups/UnlockNewWeaponPopup.h"
 #include "views/GridFixture.h"
@@ -261,6 +263,33 @@ TEST_F(SelectGunViewControllerTest, TheStandByAdvertisementOpensTheStorePage) {
         engine->GetBackends().Resolve<platform::UrlOpener>());
     EXPECT_EQ(opener.Opened(),
               std::vector<std::string>{"market://details?id=com.vorn.triggerpadfx"});
+}
+
+// A loaded house advertisement's call-to-action used to take no taps at all: the slot's canvas
+// group, turned off so the slot's own controls ignore the finger, covered it too.
+TEST_F(SelectGunViewControllerTest, ALoadedHouseAdsCallToActionOpensItsStorePage) {
+    StartScreens();
+    OpenGrid(GunType::SPECIAL);
+    Frames(60);
+    AdsNativeView& ad = *Slot(2, 1).adsNativeView;
+    ASSERT_TRUE(ad.contentObject->ActiveSelf()) << "the house ad has loaded";
+    const auto tap = [this](platform::GameObject& object) {
+        auto& pointer = platform::PointerDispatcher::Of(*engine);
+        const platform::Vec2 centre = platform::ScreenCentre(*engine, object);
+        pointer.Handle(platform::PointerPhase::Down, centre);
+        pointer.Handle(platform::PointerPhase::Up, centre);
+    };
+    const auto& opener = dynamic_cast<const platform::NullUrlOpener&>(
+        engine->GetBackends().Resolve<platform::UrlOpener>());
+    tap(*ad.adsCtaObject);
+    EXPECT_EQ(opener.Opened(),
+              std::vector<std::string>{"market://details?id=com.vorn.triggerpadfx"});
+    tap(*ad.adsHeadLine->GetGameObject().Parent());
+    EXPECT_EQ(opener.Opened().size(), 1u) << "only the call-to-action leads to the store";
+    ad.SetActive(false);
+    ad.contentObject->SetActive(true);
+    tap(*ad.adsCtaObject);
+    EXPECT_EQ(opener.Opened().size(), 1u) << "a released ad opens nothing";
 }
 
 TEST_F(SelectGunViewControllerTest, TheBackButtonOpensTheModeView) {

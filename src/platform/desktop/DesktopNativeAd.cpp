@@ -2,6 +2,7 @@
 
 #include "platform/assets/Texture.h"
 #include "platform/desktop/HouseAd.h"
+#include "platform/desktop/HouseAdCallToAction.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -38,7 +39,14 @@ bool DesktopNativeAd::RegisterAdChoicesLogoGameObject(GameObject& object) {
 }
 
 bool DesktopNativeAd::RegisterCallToActionGameObject(GameObject& object) {
-    return Register(Part::CallToAction, object);
+    if (!Register(Part::CallToAction, object))
+        return false;
+    HouseAdCallToAction::Attach(object, weak_from_this());
+    return true;
+}
+
+const std::string& DesktopNativeAd::StoreLink() const {
+    return _ad.storeLink;
 }
 
 bool DesktopNativeAd::RegisterHeadlineTextGameObject(GameObject& object) {

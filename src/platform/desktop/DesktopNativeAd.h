@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@ struct HouseAd;
 
 // A house advertisement served by the desktop ads SDK. It keeps the objects registered for its
 // parts, so tests can see what the app handed over; its first registration counts as its
-// impression and reports a paid notice of zero.
-class DesktopNativeAd final : public NativeAd {
+// impression and reports a paid notice of zero. The object registered as its call-to-action
+// opens its store link when tapped.
+class DesktopNativeAd final : public NativeAd,
+                              public std::enable_shared_from_this<DesktopNativeAd> {
 public:
     DesktopNativeAd(const HouseAd& ad, Texture* adChoicesLogo, uint64_t serial);
 
@@ -40,6 +43,7 @@ public:
     };
     const std::vector<Registration>& Registrations() const { return _registrations; }
     uint64_t Serial() const { return _serial; }
+    const std::string& StoreLink() const;
 
 private:
     bool Register(Part part, GameObject& object);

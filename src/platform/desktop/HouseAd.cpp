@@ -28,6 +28,10 @@ Result<std::vector<HouseAd>> HouseAd::LoadList(Resources& resources, std::string
         ad.headline = entry.value("headline", "");
         ad.callToAction = entry.value("callToAction", "");
         ad.advertiser = entry.value("advertiser", "");
+        if (const auto link = entry.find("storeLink"); link != entry.end() && link->is_string())
+            ad.storeLink = link->get<std::string>();
+        if (ad.storeLink.empty())
+            EngineLog::Error(where + ": no store link, its call-to-action opens nothing");
         if (const auto icon = entry.find("icon"); icon != entry.end() && icon->is_string()) {
             auto sprite = resources.Load<Sprite>(icon->get<std::string>());
             if (sprite) {

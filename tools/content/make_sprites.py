@@ -35,9 +35,20 @@ def upright(kind):
     return lambda p: (p[1], GUN_H - p[0])  # grip toward the right edge
 
 
+GUN_MARGIN = 14
+
+
 def gun_picture(gun):
-    shapes = ART[gun.id]().fitted(GUN_H, GUN_W, 14, upright(gun.type))
+    shapes = ART[gun.id]().fitted(GUN_H, GUN_W, GUN_MARGIN, upright(gun.type))
     return document(GUN_W, GUN_H, [s.svg() for s in shapes])
+
+
+def gun_muzzle(gun):
+    """Where the gun's shots leave its picture, in the picture's pixels (x right, y down)."""
+    drawing = ART[gun.id]()
+    to_picture, _ = drawing.fit(GUN_H, GUN_W, GUN_MARGIN, upright(gun.type))
+    x, y = to_picture(drawing.front())
+    return [round(x, 1), round(y, 1)]
 
 
 def side_view(gun_id, width, height, margin, offset=(0, 0)):

@@ -116,11 +116,32 @@ EFFECTS = {
     },
 }
 
+# The gun screen puts the hand 0.75 left of and 0.6 below the camera toggle's centre and turns it
+# by -90 degrees, so the finger points right. The picture is set off in the hand so that the
+# fingertip (the picture's top middle) then rests just left of the toggle at its icon's height,
+# the hand beside the toggle instead of over its caption: the toggle is 2 units wide with its
+# icon 0.22 above its centre.
+HAND_SCALE = 0.8
+HAND_FINGERTIP = (-0.029, 1.34)  # in the picture's units from its centre, before the scale
+HAND_AT_TOGGLE = (-0.75, -0.6)
+FINGERTIP_AT_TOGGLE = (-1.08, 0.22)
+
+
+def hand_offset():
+    # The hand's own frame is the screen's turned by -90 degrees: a screen offset (x, y) is
+    # (-y, x) in it.
+    x = FINGERTIP_AT_TOGGLE[0] - HAND_AT_TOGGLE[0]
+    y = FINGERTIP_AT_TOGGLE[1] - HAND_AT_TOGGLE[1]
+    return (round(-y - HAND_FINGERTIP[0] * HAND_SCALE, 3),
+            round(x - HAND_FINGERTIP[1] * HAND_SCALE, 3))
+
+
 HAND = {
     "name": "TutorialHand",
     "transform": {"position": [0, 0, 0]},
     "components": [{"type": "HandAnimation", "isActive": True}],
-    "children": [sprite("picture", "Sprites/UI/TutorialHand", (0, 0), 10, scale=0.8)],
+    "children": [sprite("picture", "Sprites/UI/TutorialHand", hand_offset(), 10,
+                        scale=HAND_SCALE)],
 }
 
 

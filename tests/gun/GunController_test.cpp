@@ -203,8 +203,8 @@ TEST_F(GunControllerTest, TheFlashAndTheBoltTakeTheCachedColour) {
 
 // The muzzle is authored in the picture's pixels. A firearm's picture is turned so that its top
 // points right and its left edge down, a stun gun's so that its top points right and its right
-// edge down; the shipped templates centre the picture at (-0.45, 1.2), 1.7 and 1.6 times its
-// 2.4 x 4.8 units.
+// edge down; the shipped templates centre a firearm's picture at (-0.95, 1.2), 1.55 times its
+// 2.4 x 4.8 units, and a stun gun's at (-0.45, 1.2), 1.6 times.
 TEST_F(GunControllerTest, TheMuzzleEffectStartsAtTheGunsOwnMuzzle) {
     struct Case {
         const char* name;
@@ -213,8 +213,8 @@ TEST_F(GunControllerTest, TheMuzzleEffectStartsAtTheGunsOwnMuzzle) {
         platform::Vec2 start;  // in the gun's own space
     };
     const Case cases[] = {
-        {"firearm, top middle", kFirearm, platform::Vec2{120, 0}, {3.63f, 1.2f}},
-        {"firearm, left edge", kFirearm, platform::Vec2{0, 240}, {-0.45f, -0.84f}},
+        {"firearm, top middle", kFirearm, platform::Vec2{120, 0}, {2.77f, 1.2f}},
+        {"firearm, left edge", kFirearm, platform::Vec2{0, 240}, {-0.95f, -0.66f}},
         {"stun gun, top middle", kStunGun, platform::Vec2{120, 0}, {3.39f, 1.2f}},
         {"stun gun, right edge", kStunGun, platform::Vec2{240, 240}, {-0.45f, -0.72f}},
         {"firearm without a muzzle", kFirearm, std::nullopt, {3.45f, 1.55f}},

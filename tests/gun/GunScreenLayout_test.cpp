@@ -181,6 +181,32 @@ TEST_P(GunScreenLayoutTest, AFirearmsPictureLeavesTheControlsFree) {
     ExpectApartAndOnScreen(boxes);
 }
 
+// The muzzle effect of every gun stands on the screen whole: it starts at the gun's muzzle, which
+// lies near the screen's right edge.
+TEST_P(GunScreenLayoutTest, EveryGunsPictureAndShotStayOnTheScreen) {
+    std::vector<int32_t> ids;
+    for (const GunType type : {GunType::SPECIAL, GunType::STUN}) {
+        for (const GunConfig* gun : Service<GameDataController>().GetGunByType(type))
+            ids.push_back(gun->id);
+    }
+    ASSERT_FALSE(ids.empty());
+    for (const int32_t id : ids) {
+        GunController& gun = SpawnGun(MakeGun(id, 10, 2.0f));
+        gun.Fire();
+        ASSERT_FALSE(gun.FxInstances().empty()) << id;
+        EXPECT_TRUE(Inside(SpriteBox(*gun.gunVisual), ScreenRect())) << "gun " << id;
+        std::vector<platform::SpriteRenderer*> effect;
+        gun.FxInstances()[0].instance->GetComponentsInChildren(effect);
+        EXPECT_FALSE(effect.empty()) << id;
+        for (const platform::SpriteRenderer* sprite : effect) {
+            EXPECT_TRUE(Inside(SpriteBox(*sprite), ScreenRect()))
+                << "gun " << id << ": " << sprite->GetGameObject().Name();
+        }
+        engine->GetPool().Recycle(gun.GetGameObject());
+        Frames(1);
+    }
+}
+
 std::string SizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }

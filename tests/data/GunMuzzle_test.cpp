@@ -15,9 +15,9 @@ namespace {
 
 TEST(GunMuzzleTest, APairOfNumbersIsTheMuzzleAndAnythingElseLeavesTheTemplatesPoint) {
     struct Case {
-        const char* entry;
+        const char* entry = "";
         std::optional<platform::Vec2> muzzle;
-        bool logged;
+        bool logged = false;
     };
     const Case cases[] = {
         {R"({"id": 1})", std::nullopt, false},

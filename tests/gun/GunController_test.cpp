@@ -207,8 +207,8 @@ TEST_F(GunControllerTest, TheFlashAndTheBoltTakeTheCachedColour) {
 // 2.4 x 4.8 units, and a stun gun's at (-0.45, 1.2), 1.6 times.
 TEST_F(GunControllerTest, TheMuzzleEffectStartsAtTheGunsOwnMuzzle) {
     struct Case {
-        const char* name;
-        int32_t shippedId;
+        const char* name = "";
+        int32_t shippedId = 0;
         std::optional<platform::Vec2> muzzle;
         platform::Vec2 start;  // in the gun's own space
     };

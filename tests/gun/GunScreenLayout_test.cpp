@@ -20,8 +20,8 @@ constexpr int32_t kFirearm = 10;
 constexpr int32_t kStunGun = 50;
 
 struct ScreenSize {
-    int width;
-    int height;
+    int width = 0;
+    int height = 0;
 };
 
 // Everything the gun screen shows, in canvas pixels (origin at the centre, y up), so that a

@@ -16,21 +16,26 @@ GUNS = ASSETS / "Guns"
 
 # World units are 100 reference pixels; the gun pictures are 240 x 480 pixels, upright, and are
 # turned by (x, 0, -90) to lie pointing right (x = 180 for firearms, 0 for stun guns).
+# "body" is the picture's centre, a little above the middle of the screen. A firearm's picture
+# sits further left and a little smaller than a stun gun's, so that the flame and smoke in front
+# of a long gun's muzzle still end inside a screen 10.8 units wide. "muzzle" is where the effects
+# start for a gun whose catalogue entry names no muzzle point of its own.
 SHARED = {
     "SPECIAL": {
         "name": "SpecialGun",
         "rotation": [180, 0, -90],
-        "scale": 1.7,
+        "body": [-0.95, 1.2],
+        "scale": 1.55,
         "muzzle": [3.45, 1.55],
     },
     "STUN": {
         "name": "StunGun",
         "rotation": [0, 0, -90],
+        "body": [-0.45, 1.2],
         "scale": 1.6,
         "muzzle": [3.45, 1.2],
     },
 }
-BODY = [-0.45, 1.2]  # the picture's centre, a little above the middle of the screen
 
 
 def sprite(name, path, position=(0, 0), order=0, size=None, rotation=(0, 0, 0), scale=1.0):
@@ -66,7 +71,7 @@ def shared_gun(kind):
             {
                 "name": "body",
                 "transform": {
-                    "position": [BODY[0], BODY[1], 0],
+                    "position": s["body"] + [0],
                     "rotation": s["rotation"],
                     "scale": [s["scale"], s["scale"], 1],
                 },
@@ -79,9 +84,17 @@ def shared_gun(kind):
                 ],
             },
             {"name": "fxPosition", "transform": {"position": s["muzzle"] + [0]}},
-            {"name": "flashFxPosition", "transform": {"position": [BODY[0], BODY[1], 0]}},
+            {"name": "flashFxPosition", "transform": {"position": s["body"] + [0]}},
         ],
     }
+
+
+def bolt_start(scale):
+    """Where a bolt of the given scale is placed for its left end (8 of the picture's 512 pixels
+    in) to touch the effect's origin, the gun's electrodes. The longer bolt then reaches under two
+    units ahead, so that the arc of a stun gun, whose electrodes lie about 3.3 units right of the
+    screen's centre, ends inside a screen 10.8 units wide."""
+    return round((256 - 8) / 100 * scale, 3)
 
 
 EFFECTS = {
@@ -90,7 +103,7 @@ EFFECTS = {
         "name": "MuzzleFlash",
         "transform": {"position": [0, 0, 0]},
         "children": [
-            sprite("smoke", "Sprites/Fx/SmokePuff", (1.5, 0.15), 2, scale=1.1),
+            sprite("smoke", "Sprites/Fx/SmokePuff", (1.3, 0.15), 2, scale=0.9),
             sprite("flame", "Sprites/Fx/MuzzleFlash", (1.1, 0), 3),
         ],
     },
@@ -100,9 +113,9 @@ EFFECTS = {
         "transform": {"position": [0, 0, 0]},
         "components": [{"type": "LightningBolt"}],
         "children": [
-            sprite("bolt", "Sprites/Fx/ElectricBolt", (1.4, 0), 3, scale=0.6),
-            sprite("boltMirror", "Sprites/Fx/ElectricBolt", (1.2, 0), 3, rotation=(180, 0, 0),
-                   scale=0.45),
+            sprite("bolt", "Sprites/Fx/ElectricBolt", (bolt_start(0.38), 0), 3, scale=0.38),
+            sprite("boltMirror", "Sprites/Fx/ElectricBolt", (bolt_start(0.3), 0), 3,
+                   rotation=(180, 0, 0), scale=0.3),
         ],
     },
     # The light of each shot over the whole gun, tinted by the gun's colour.
@@ -116,11 +129,32 @@ EFFECTS = {
     },
 }
 
+# The gun screen puts the hand 0.75 left of and 0.6 below the camera toggle's centre and turns it
+# by -90 degrees, so the finger points right. The picture is set off in the hand so that the
+# fingertip (the picture's top middle) then rests just left of the toggle at its icon's height,
+# the hand beside the toggle instead of over its caption: the toggle is 2 units wide with its
+# icon 0.22 above its centre.
+HAND_SCALE = 0.8
+HAND_FINGERTIP = (-0.029, 1.34)  # in the picture's units from its centre, before the scale
+HAND_AT_TOGGLE = (-0.75, -0.6)
+FINGERTIP_AT_TOGGLE = (-1.08, 0.22)
+
+
+def hand_offset():
+    # The hand's own frame is the screen's turned by -90 degrees: a screen offset (x, y) is
+    # (-y, x) in it.
+    x = FINGERTIP_AT_TOGGLE[0] - HAND_AT_TOGGLE[0]
+    y = FINGERTIP_AT_TOGGLE[1] - HAND_AT_TOGGLE[1]
+    return (round(-y - HAND_FINGERTIP[0] * HAND_SCALE, 3),
+            round(x - HAND_FINGERTIP[1] * HAND_SCALE, 3))
+
+
 HAND = {
     "name": "TutorialHand",
     "transform": {"position": [0, 0, 0]},
     "components": [{"type": "HandAnimation", "isActive": True}],
-    "children": [sprite("picture", "Sprites/UI/TutorialHand", (0, 0), 10, scale=0.8)],
+    "children": [sprite("picture", "Sprites/UI/TutorialHand", hand_offset(), 10,
+                        scale=HAND_SCALE)],
 }
 
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/GunType.h"
@@ -23,6 +24,9 @@ struct GunConfig {
     const platform::Sprite* visual = nullptr;
     const platform::AudioClip* soundEffect = nullptr;
     const platform::Prefab* vfx = nullptr;
+    // Where the shots leave the picture, in its pixels from the top-left corner, y down: the
+    // effects start there. None keeps them where the gun's template puts them.
+    std::optional<platform::Vec2> muzzle = std::nullopt;
 
     // "Guns/" + type name + "/Gun " + id: where the gun's template lies.
     std::string TemplatePath() const;

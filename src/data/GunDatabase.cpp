@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "data/GunMuzzle.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
@@ -120,6 +121,7 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
         config.soundEffect =
             LoadOptionalAsset<platform::AudioClip>(resources, gun, "soundEffect", config.id);
         config.vfx = LoadOptionalAsset<platform::Prefab>(resources, gun, "vfx", config.id);
+        config.muzzle = ReadMuzzle(gun, gunName);
         db->data.push_back(std::move(config));
     }
     return Loaded::Ok(std::move(db));
@@ -156,7 +158,8 @@ nlohmann::json GunDatabase::ToJson() const {
                         {"fireRate", gun.fireRate},
                         {"visual", PathOrNull(gun.visual)},
                         {"soundEffect", PathOrNull(gun.soundEffect)},
-                        {"vfx", PathOrNull(gun.vfx)}});
+                        {"vfx", PathOrNull(gun.vfx)},
+                        {"muzzle", MuzzleJson(gun.muzzle)}});
     }
     return {{"data", list}};
 }

@@ -6,6 +6,7 @@
 #include "data/GunConfig.h"
 #include "gun/LightningBolt.h"
 #include "platform/assets/FieldBinder.h"
+#include "platform/assets/Sprite.h"
 #include "platform/assets/Templates.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/engine/Engine.h"
@@ -28,6 +29,8 @@ void GunController::BindFields(platform::FieldBinder& fields) {
 void GunController::OnCreated() {
     if (gunVisual)
         _restingAngles = gunVisual->GetTransform().LocalEulerAngles();
+    if (fxPosition)
+        _templateFxPosition = fxPosition->GetTransform().LocalPosition();
 }
 
 void GunController::Init(const GunConfig& gunConfig) {
@@ -39,6 +42,7 @@ void GunController::Init(const GunConfig& gunConfig) {
     _currentEnergy = gunConfig.enegy;
     _cacheColor = DEFAULT_COLOR;
     ResetShake();
+    PlaceEffectsAtMuzzle(gunConfig);
     if (gunConfig.soundEffect) {
         if (auto* sound = GetEngine().GetBackends().TryResolve<platform::SoundPlayer>())
             sound->Preload(*gunConfig.soundEffect);
@@ -120,6 +124,31 @@ platform::GameObject* GunController::SpawnFx(const platform::Prefab& prefab,
     if (fx)
         _fxInstances.push_back({fx, lifeTime});
     return fx;
+}
+
+// The muzzle is authored in the picture's pixels, so it is taken through the picture's resting
+// transform into the space of the effects' anchor; the picture's place, turn and scale in the
+// template then cannot part the effect from the muzzle.
+void GunController::PlaceEffectsAtMuzzle(const GunConfig& gunConfig) {
+    if (!fxPosition)
+        return;
+    platform::Transform& anchor = fxPosition->GetTransform();
+    anchor.SetLocalPosition(_templateFxPosition);
+    const platform::Sprite* picture = gunConfig.visual;
+    if (!gunConfig.muzzle || !gunVisual || !picture || picture->nativeSize.x <= 0 ||
+        picture->nativeSize.y <= 0)
+        return;
+    const platform::Vec2 units =
+        gunVisual->size.x > 0 && gunVisual->size.y > 0
+            ? gunVisual->size
+            : picture->nativeSize * (1 / platform::SpriteRenderer::kPixelsPerUnit);
+    const platform::Vec2 share{gunConfig.muzzle->x / picture->nativeSize.x,
+                               gunConfig.muzzle->y / picture->nativeSize.y};
+    const platform::Vec2 onPicture{(share.x - 0.5f) * units.x, (0.5f - share.y) * units.y};
+    const platform::Vec2 world = gunVisual->GetTransform().WorldMatrix().Apply(onPicture);
+    const platform::Transform* parent = anchor.Parent();
+    const platform::Vec2 local = parent ? parent->WorldMatrix().Inverse().Apply(world) : world;
+    anchor.SetLocalPosition({local.x, local.y, _templateFxPosition.z});
 }
 
 // A new shake ends the one before it and starts from the resting angle, so two quick shots

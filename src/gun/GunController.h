@@ -79,6 +79,7 @@ private:
                                   float lifeTime);
     void Shake();
     void ResetShake();
+    void PlaceEffectsAtMuzzle(const GunConfig& gunConfig);
 
     const GunConfig* _gunConfig = nullptr;
     float _fireDelay = 0;
@@ -95,4 +96,6 @@ private:
     platform::Color _cacheColor = DEFAULT_COLOR;
     // The picture's angle in the template: every shake starts from it and comes back to it.
     platform::Vec3 _restingAngles;
+    // Where the template puts the muzzle effect, for a gun whose catalogue entry has no muzzle.
+    platform::Vec3 _templateFxPosition;
 };

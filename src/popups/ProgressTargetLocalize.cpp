@@ -17,7 +17,9 @@ void ProgressTargetLocalize::OnFirstActivated() {
         return;
     }
     const auto* localization = GetEngine().GetBackends().TryResolve<platform::Localization>();
-    const std::string word =
-        localization ? localization->GetTermTranslation(_localizedString) : _localizedString;
+    // In reading order: the progress text prepares its whole line for display.
+    const std::string word = localization ? localization->GetTermTranslation(
+                                                _localizedString, platform::RightToLeftFix::Off)
+                                          : _localizedString;
     _target->SetPrefix(word + " ");
 }

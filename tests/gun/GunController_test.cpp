@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,41 @@ TEST_F(GunControllerTest, TheFlashAndTheBoltTakeTheCachedColour) {
     // Init gives every gun the default again.
     gun.Init(*configs.back());
     EXPECT_EQ(gun.CacheColor(), GunController::DEFAULT_COLOR);
+}
+
+// The muzzle is authored in the picture's pixels. A firearm's picture is turned so that its top
+// points right and its left edge down, a stun gun's so that its top points right and its right
+// edge down; the shipped templates centre a firearm's picture at (-0.95, 1.2), 1.55 times its
+// 2.4 x 4.8 units, and a stun gun's at (-0.45, 1.2), 1.6 times.
+TEST_F(GunControllerTest, TheMuzzleEffectStartsAtTheGunsOwnMuzzle) {
+    struct Case {
+        const char* name = "";
+        int32_t shippedId = 0;
+        std::optional<platform::Vec2> muzzle;
+        platform::Vec2 start;  // in the gun's own space
+    };
+    const Case cases[] = {
+        {"firearm, top middle", kFirearm, platform::Vec2{120, 0}, {2.77f, 1.2f}},
+        {"firearm, left edge", kFirearm, platform::Vec2{0, 240}, {-0.95f, -0.66f}},
+        {"stun gun, top middle", kStunGun, platform::Vec2{120, 0}, {3.39f, 1.2f}},
+        {"stun gun, right edge", kStunGun, platform::Vec2{240, 240}, {-0.45f, -0.72f}},
+        {"firearm without a muzzle", kFirearm, std::nullopt, {3.45f, 1.55f}},
+        {"stun gun without a muzzle", kStunGun, std::nullopt, {3.45f, 1.2f}},
+    };
+    for (const Case& c : cases) {
+        MakeGun(c.shippedId, 10, 2.0f);
+        configs.back()->muzzle = c.muzzle;
+        GunController& gun = SpawnGun(*configs.back());
+        gun.Fire();
+        ASSERT_FALSE(gun.FxInstances().empty()) << c.name;
+        const platform::Vec3 at = gun.FxInstances()[0].instance->GetTransform().Position();
+        const platform::Vec2 own =
+            gun.GetGameObject().GetTransform().WorldMatrix().Inverse().Apply({at.x, at.y});
+        EXPECT_NEAR(own.x, c.start.x, 1e-3f) << c.name;
+        EXPECT_NEAR(own.y, c.start.y, 1e-3f) << c.name;
+        engine->GetPool().Recycle(gun.GetGameObject());
+        Frames(1);
+    }
 }
 
 class GunShakeTest : public GunControllerTest {

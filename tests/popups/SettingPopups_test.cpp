@@ -151,4 +151,19 @@ TEST_F(LocalizationPopupTest, OnlyTheCurrentLanguageIsLitAndAnotherToggleApplies
     EXPECT_EQ(title->GetText(), Languages().GetTermTranslation("key_select_mode"));
 }
 
+TEST_F(LocalizationPopupTest, EveryLanguageNameLinesUpAlikeWhateverItsScript) {
+    StartScreens();
+    auto& popup = StackPopup<LocalizationPopup>(GameConstants::LANGUAGE_POPUP);
+    Frames(2);
+    ASSERT_FALSE(popup.SetLanguages().empty());
+    for (const platform::SetLanguage* language : popup.SetLanguages()) {
+        const platform::GameObject* name = language->GetGameObject().FindPath("name");
+        ASSERT_NE(name, nullptr) << language->Language();
+        const auto* text = name->GetComponent<platform::Text>();
+        ASSERT_NE(text, nullptr) << language->Language();
+        EXPECT_EQ(text->Style().alignment, platform::TextAlignment::MiddleLeft)
+            << language->Language();
+    }
+}
+
 }  // namespace

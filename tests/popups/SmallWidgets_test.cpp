@@ -8,6 +8,8 @@
 #include "platform/assets/Sprite.h"
 #include "platform/audio/NullSoundPlayer.h"
 #include "platform/render/Image.h"
+#include "platform/text/BidiText.h"
+#include "platform/text/Localization.h"
 #include "platform/text/Localize.h"
 #include "platform/text/Text.h"
 #include "platform/ui/ProgressTextTarget.h"
@@ -92,16 +94,30 @@ TEST_F(SmallWidgetsTest, TheLoginFormAsksForAnEmailAndMasksThePassword) {
 
 TEST_F(SmallWidgetsTest, TheProgressTextReadsTheTranslatedWordOnceAndThePercentage) {
     StartScreens();
-    platform::GameObject& object = MakeObject("bar");
-    object.SetActive(false);
-    auto& bar = object.AddComponent<platform::Progressor>();
-    auto& label = object.AddComponent<platform::Text>();
-    object.AddComponent<platform::ProgressTextTarget>().text = &label;
-    object.AddComponent<ProgressTargetLocalize>()._localizedString = "key_loading";
-    object.SetActive(true);
-    Frames();
-    bar.SetProgressAt(0.59f);
-    EXPECT_EQ(label.GetText(), "Loading... 59%");
+    // A right-to-left line is prepared for display as a whole, number included: the prefix
+    // prepared alone and the number put after it would come out with its digits reversed.
+    struct Case {
+        const char* language;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"en", "Loading... 59%"},
+        {"ar", platform::BidiText::ToRightToLeftRun("جارٍ التحميل... 59%")},
+    };
+    auto& localization = engine->GetBackends().Resolve<platform::Localization>();
+    for (const Case& c : cases) {
+        localization.SetCurrentLanguage(c.language);
+        platform::GameObject& object = MakeObject(c.language);
+        object.SetActive(false);
+        auto& bar = object.AddComponent<platform::Progressor>();
+        auto& label = object.AddComponent<platform::Text>();
+        object.AddComponent<platform::ProgressTextTarget>().text = &label;
+        object.AddComponent<ProgressTargetLocalize>()._localizedString = "key_loading";
+        object.SetActive(true);
+        Frames();
+        bar.SetProgressAt(0.59f);
+        EXPECT_EQ(label.GetText(), c.shown) << c.language;
+    }
     EXPECT_EQ(platform::ProgressTextTarget::Format("", 1.0f), "100%");
 
     platform::GameObject& lone = MakeObject("lone");

@@ -8,6 +8,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the tree clean of caches
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from catalogue import GUNS, SPECIAL  # noqa: E402
+from make_sprites import gun_muzzle  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
 
@@ -25,6 +26,8 @@ def main():
             "soundEffect": f"Sounds/Guns/{g.file_stem}",
             # One muzzle effect per kind of gun, made by tools/make_gun_templates.py.
             "vfx": "Guns/Fx/MuzzleFlash" if g.type == SPECIAL else "Guns/Fx/StunBolt",
+            # Where the effect starts: the muzzle, or the electrodes, in the picture's pixels.
+            "muzzle": gun_muzzle(g),
         }
         for g in GUNS
     ]

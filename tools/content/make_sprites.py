@@ -35,9 +35,20 @@ def upright(kind):
     return lambda p: (p[1], GUN_H - p[0])  # grip toward the right edge
 
 
+GUN_MARGIN = 14
+
+
 def gun_picture(gun):
-    shapes = ART[gun.id]().fitted(GUN_H, GUN_W, 14, upright(gun.type))
+    shapes = ART[gun.id]().fitted(GUN_H, GUN_W, GUN_MARGIN, upright(gun.type))
     return document(GUN_W, GUN_H, [s.svg() for s in shapes])
+
+
+def gun_muzzle(gun):
+    """Where the gun's shots leave its picture, in the picture's pixels (x right, y down)."""
+    drawing = ART[gun.id]()
+    to_picture, _ = drawing.fit(GUN_H, GUN_W, GUN_MARGIN, upright(gun.type))
+    x, y = to_picture(drawing.front())
+    return [round(x, 1), round(y, 1)]
 
 
 def side_view(gun_id, width, height, margin, offset=(0, 0)):
@@ -143,8 +154,12 @@ def tutorial_hand():
     return document(200, 280, [s.svg() for s in shapes])
 
 
+MODE_W, MODE_H = 900, 400
+MODE_INSET, MODE_RADIUS = 9, 45  # the inner edge of the mode button's outline and its rounding
+
+
 def mode_button(gun_id, colours):
-    w, h = 900, 400
+    w, h = MODE_W, MODE_H
     defs = linear("bg", 0, 0, w, h, [(0, colours[0], 1), (1, colours[1], 1)])
     body = [f'<polygon points="{_pts(rounded(6, 6, w - 6, h - 6, 48))}" fill="url(#bg)" '
             f'stroke="#ffffff" stroke-width="6" stroke-opacity="0.85"/>',
@@ -152,6 +167,16 @@ def mode_button(gun_id, colours):
             f'opacity="0.18"/>']
     body += side_view(gun_id, 700, 270, 10, offset=(100, 60))
     return document(w, h, body, defs)
+
+
+def mode_label_band(height=110):
+    """The band under a mode button's caption, white for the template to tint: the button's
+    inside below the band's top edge, so that its lower corners follow the button's rounded ones
+    instead of standing out of them."""
+    top = height - MODE_H
+    inside = rounded(MODE_INSET, top + MODE_INSET, MODE_W - MODE_INSET, height - MODE_INSET,
+                     MODE_RADIUS)
+    return document(MODE_W, height, [f'<polygon points="{_pts(inside)}" fill="#ffffff"/>'])
 
 
 def _pts(points):
@@ -256,6 +281,7 @@ def main():
         "UI/TutorialHand.svg": tutorial_hand(),
         "UI/ModeFirearms.svg": mode_button(22, ("#b23a1e", "#5a1208")),
         "UI/ModeStunGuns.svg": mode_button(57, ("#1565c0", "#0a2a5c")),
+        "UI/ModeLabelBand.svg": mode_label_band(),
         "UI/Lock.svg": lock_icon(),
         "Backgrounds/BackgroundFirearms.svg": background("#2b1a14", "#0c0908", "#ff7a1a", 1),
         "Backgrounds/BackgroundStunGuns.svg": background("#0e2140", "#05080f", "#3ab4ff", 2),

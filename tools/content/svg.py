@@ -93,9 +93,10 @@ class Drawing:
                 ys += [y - s.radius, y + s.radius]
         return min(xs), min(ys), max(xs), max(ys)
 
-    def fitted(self, width, height, margin, place=None):
-        """The shapes scaled to fit a width x height box, centred; `place` then maps each fitted
-        point (in the box's frame) to the image."""
+    def fit(self, width, height, margin, place=None):
+        """The map of a working-frame point into a width x height box that the shapes fit,
+        centred, and its scale; `place` then maps each fitted point (in the box's frame) to the
+        image."""
         x0, y0, x1, y1 = self.bounds()
         scale = min((width - 2 * margin) / (x1 - x0), (height - 2 * margin) / (y1 - y0))
         ox = (width - (x1 - x0) * scale) / 2
@@ -105,7 +106,20 @@ class Drawing:
             q = ((p[0] - x0) * scale + ox, (p[1] - y0) * scale + oy)
             return place(q) if place else q
 
+        return f, scale
+
+    def fitted(self, width, height, margin, place=None):
+        """The shapes mapped by fit()."""
+        f, scale = self.fit(width, height, margin, place)
         return [s.mapped(f, scale) for s in self.shapes]
+
+    def front(self, reach=2.0):
+        """The middle of the drawing's right edge: among the points within `reach` of the
+        rightmost one, halfway between the highest and the lowest. A side view drawn muzzle to
+        the right has its muzzle, or its electrodes, there."""
+        x1 = max(x + s.radius for s in self.shapes for x, _ in s.points)
+        ys = [y for s in self.shapes for x, y in s.points if x + s.radius >= x1 - reach]
+        return x1, (min(ys) + max(ys)) / 2
 
 
 def ring(cx, cy, r, steps=24):

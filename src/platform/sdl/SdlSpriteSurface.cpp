@@ -3,15 +3,62 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/assets/Sprite.h"
 
 namespace platform {
+
+namespace {
+
+// A picture grown more than this many times along one side to cover its box is stretched up
+// from the one that fits instead, which bounds the memory one rasterisation takes.
+constexpr float kMaxCoverFactor = 8;
+
+OwnedSurface Rasterise(SDL_RWops* file, int width, int height) {
+    if (SDL_RWseek(file, 0, RW_SEEK_SET) < 0)
+        return nullptr;
+    return OwnedSurface(IMG_LoadSizedSVG_RW(file, width, height));
+}
+
+// SDL_image keeps an SVG's aspect ratio, so the picture that fits the box fills it along one side
+// only. Rasterised again to fill the other side as well, it covers the box and is then only ever
+// shrunk along one axis, which keeps its edges sharp.
+OwnedSurface Covering(SDL_RWops* file, int width, int height) {
+    OwnedSurface fit = Rasterise(file, width, height);
+    if (!fit || (fit->w >= width && fit->h >= height))
+        return fit;
+    const float growWidth = static_cast<float>(width) / static_cast<float>(std::max(fit->w, 1));
+    const float growHeight = static_cast<float>(height) / static_cast<float>(std::max(fit->h, 1));
+    if (std::max(growWidth, growHeight) > kMaxCoverFactor)
+        return fit;
+    OwnedSurface cover =
+        growWidth >= growHeight ? Rasterise(file, width, 0) : Rasterise(file, 0, height);
+    return cover ? std::move(cover) : std::move(fit);
+}
+
+OwnedSurface Stretched(OwnedSurface picture, int width, int height) {
+    if (!picture || (picture->w == width && picture->h == height))
+        return picture;
+    OwnedSurface exact(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture->format->format));
+    if (!exact || SDL_SoftStretchLinear(picture.get(), nullptr, exact.get(), nullptr) != 0)
+        return nullptr;
+    return exact;
+}
+
+}  // namespace
 
 OwnedSurface LoadSpriteSurface(const Sprite& sprite, int width, int height) {
     if (sprite.file.extension() != ".svg")
         return OwnedSurface(IMG_Load(sprite.file.c_str()));
     const OwnedStream file(SDL_RWFromFile(sprite.file.c_str(), "rb"));
-    return OwnedSurface(file ? IMG_LoadSizedSVG_RW(file.get(), width, height) : nullptr);
+    if (!file)
+        return nullptr;
+    if (width < 1 || height < 1)
+        return OwnedSurface(IMG_LoadSizedSVG_RW(file.get(), width, height));
+    return Stretched(Covering(file.get(), width, height), width, height);
 }
 
 }  // namespace platform

@@ -47,7 +47,7 @@ TextStyle Text::Style() const {
     style.alignment = alignment;
     style.wrap = wrap;
     style.direction = Direction();
-    if (style.direction == TextDirection::RightToLeft) {
+    if (style.direction == TextDirection::RightToLeft && mirrorAlignment) {
         const int column = static_cast<int>(alignment) % 3;
         const int row = static_cast<int>(alignment) / 3;
         style.alignment = static_cast<TextAlignment>(row * 3 + (2 - column));
@@ -70,6 +70,7 @@ void Text::BindFields(FieldBinder& fields) {
     fields.Bind("font", font);
     fields.Bind("wrap", wrap);
     fields.Bind("alignment", _alignmentName);
+    fields.Bind("mirrorAlignment", mirrorAlignment);
 }
 
 void Text::OnCreated() {

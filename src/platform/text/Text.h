@@ -24,6 +24,9 @@ public:
     // localization put into display order) is drawn as a right-to-left run, and its left and
     // right alignments swap, so it starts at the right edge; any other text is left to right.
     std::optional<TextDirection> direction;
+    // Off where a right-to-left text lines up with left-to-right ones, as in a list of language
+    // names: it keeps the alignment it was given.
+    bool mirrorAlignment = true;
 
     void SetText(std::string value) { text = std::move(value); }
     const std::string& GetText() const { return text; }

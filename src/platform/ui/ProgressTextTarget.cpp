@@ -5,6 +5,7 @@
 #include "platform/assets/FieldBinder.h"
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
+#include "platform/text/BidiText.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Progressor.h"
 
@@ -39,7 +40,7 @@ void ProgressTextTarget::SetPrefix(std::string prefix) {
 
 std::string ProgressTextTarget::Format(const std::string& prefix, float value) {
     const int percent = static_cast<int>(std::lround(Clamp01(value) * 100.0f));
-    return prefix + std::to_string(percent) + "%";
+    return BidiText::ToRightToLeftRun(prefix + std::to_string(percent) + "%");
 }
 
 void ProgressTextTarget::Write(float value) {

@@ -247,5 +247,66 @@ TEST_F(SdlHeadlessTest, PicturesLookTheSameOnceSteady) {
     }
 }
 
+// An SVG's own shape does not bind the picture: it fills its box, on the first frame and on the
+// steady frames drawn from a baked texture alike.
+TEST_F(SdlHeadlessTest, PicturesFillBoxesOfAnotherShape) {
+    ASSERT_TRUE(headless);
+    assets.Write("Sprites/Square.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                 R"(<rect width="10" height="10" fill="#00ff00"/></svg>)");
+    SceneRenderer renderer(scene.engine, headless->GetRenderer());
+    renderer.clearColor = {0, 0, 0, 1};
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    const Sprite* square = scene.engine.GetResources().Load<Sprite>("Sprites/Square").Value();
+    struct Case {
+        const char* name = "";
+        Vec2 at;
+        Vec2 size;
+    };
+    const Case cases[] = {
+        {"wide", {-200, 600}, {600, 160}},
+        {"tall", {300, 0}, {200, 700}},
+        {"thin bar", {-200, -600}, {640, 44}},
+    };
+    for (const Case& c : cases)
+        scene.MakeBox(c.name, canvas, c.at, c.size).GetComponent<Image>()->sprite = square;
+
+    const Color green{0, 1, 0, 1}, black{0, 0, 0, 1};
+    // Two reference pixels inside and outside each edge: one screen pixel on the half-size
+    // screen.
+    const auto checkEdges = [&](int frame) {
+        for (const Case& c : cases) {
+            const Vec2 half{c.size.x / 2, c.size.y / 2};
+            for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+                const Vec2 edge{c.at.x + corner.x * half.x, c.at.y + corner.y * half.y};
+                EXPECT_TRUE(Near(At({edge.x - corner.x * 4, edge.y - corner.y * 4}), green))
+                    << c.name << " filled to its corner, frame " << frame;
+                EXPECT_TRUE(Near(At({edge.x + corner.x * 4, edge.y + corner.y * 4}), black))
+                    << c.name << " not past its corner, frame " << frame;
+            }
+        }
+    };
+    scene.Tick();
+    std::vector<Color> first;
+    first.reserve(static_cast<size_t>(540) * 960);
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x)
+            first.push_back(headless->PixelAt(x, y));
+    }
+    checkEdges(0);
+    for (int frame = 1; frame < 4; ++frame) {
+        scene.Tick();
+        checkEdges(frame);
+    }
+    int differing = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            if (!Near(headless->PixelAt(x, y), first[static_cast<size_t>(y) * 540 + x]))
+                ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "a later frame of a still screen is the first one";
+}
+
 }  // namespace
 }  // namespace platform

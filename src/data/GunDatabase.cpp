@@ -121,7 +121,8 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
         config.soundEffect =
             LoadOptionalAsset<platform::AudioClip>(resources, gun, "soundEffect", config.id);
         config.vfx = LoadOptionalAsset<platform::Prefab>(resources, gun, "vfx", config.id);
-        config.muzzle = ReadMuzzle(gun, gunName);
+        config.muzzle = ReadMuzzle(
+            gun, "gun database " + std::string(path) + " (id " + std::to_string(config.id) + ")");
         db->data.push_back(std::move(config));
     }
     return Loaded::Ok(std::move(db));

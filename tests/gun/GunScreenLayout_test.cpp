@@ -59,7 +59,7 @@ protected:
         static const char* const kPaths[] = {
             "allGameUi/backButton",      "allGameUi/guildText",   "allGameUi/showCamToggle",
             "allGameUi/colorPickToggle", "allGameUi/colorPicker", "hideUiButton",
-            "energyUi/energyBar",        "energyUi/bulletUi",
+            "energyUi/energyProgressor", "energyUi/bulletUi",
         };
         std::vector<Box> boxes;
         const bool pickerShown = Screen().colorPickToggle->IsOn();
@@ -67,7 +67,11 @@ protected:
             if (std::string_view(path) == "allGameUi/colorPicker" && !pickerShown)
                 continue;
             const platform::GameObject* object = Screen().GetGameObject().FindPath(path);
-            if (object && object->ActiveInHierarchy())
+            if (!object) {
+                ADD_FAILURE() << "no control at " << path;
+                continue;
+            }
+            if (object->ActiveInHierarchy())
                 boxes.push_back({path, object->GetRectTransform()->WorldRect()});
         }
         return boxes;

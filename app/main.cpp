@@ -1,3 +1,7 @@
+// On Android, SDL's Java glue runs the program's main as SDL_main, which this header renames it
+// to there; elsewhere it changes nothing.
+#include <SDL_main.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
@@ -23,8 +27,8 @@
 #include "platform/storage/SaveStore.h"
 #include "platform/time/LocalClock.h"
 #include "root/Backends.h"
-#include "root/DesktopJava.h"
 #include "root/FirstScene.h"
+#include "root/JavaStartup.h"
 #include "root/NotificationSchedule.h"
 
 namespace {
@@ -102,7 +106,7 @@ int RunApp(const AppOptions& options) {
     // Declared after the engine, so that it lets go of the engine first.
     std::unique_ptr<JavaLayer> javaLayer;
     if (options.bridge == "java") {
-        auto connected = ConnectDesktopJava(engine, {.headless = options.headless}, backends);
+        auto connected = ConnectJavaLayer(engine, {.headless = options.headless}, backends);
         if (!connected) {
             std::fprintf(stderr, "gunsim: --bridge java: %s\n", connected.Error().c_str());
             return 2;

@@ -1,10 +1,20 @@
-#include "root/DesktopJava.h"
+#include "root/JavaStartup.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/jni/JavaVm.h"
+
+#ifdef __ANDROID__
+
+platform::Result<std::unique_ptr<JavaLayer>> ConnectJavaLayer(platform::Engine& engine,
+                                                              const JavaStartupOptions&,
+                                                              BackendOptions& options) {
+    return JavaLayer::Connect(engine, platform::JavaVm::Get(), JavaAnswers::AsTheyCome, options);
+}
+
+#else
 
 namespace {
 
@@ -23,9 +33,9 @@ std::filesystem::path FindJar() {
 
 }  // namespace
 
-platform::Result<std::unique_ptr<JavaLayer>> ConnectDesktopJava(platform::Engine& engine,
-                                                                const DesktopJavaOptions& desktop,
-                                                                BackendOptions& options) {
+platform::Result<std::unique_ptr<JavaLayer>> ConnectJavaLayer(platform::Engine& engine,
+                                                              const JavaStartupOptions& startup,
+                                                              BackendOptions& options) {
     using Made = platform::Result<std::unique_ptr<JavaLayer>>;
     const std::filesystem::path jar = FindJar();
     std::error_code error;
@@ -33,12 +43,14 @@ platform::Result<std::unique_ptr<JavaLayer>> ConnectDesktopJava(platform::Engine
         return Made::Fail("the Java layer " + jar.string() + " is missing");
     // -Xrs leaves SIGINT and SIGTERM to the app, which quits on them, instead of the VM.
     std::vector<std::string> vmOptions{"-Xrs"};
-    if (!desktop.headless)
+    if (!startup.headless)
         vmOptions.emplace_back("-Dcom.vorn.lib.openUrls=true");
     const auto vm = platform::JavaVm::StartDesktop(jar.string(), vmOptions);
     if (!vm)
         return Made::Fail(vm.Error());
     return JavaLayer::Connect(
         engine, vm.Value(),
-        desktop.headless ? JavaAnswers::ByTheNextFrame : JavaAnswers::AsTheyCome, options);
+        startup.headless ? JavaAnswers::ByTheNextFrame : JavaAnswers::AsTheyCome, options);
 }
+
+#endif

@@ -24,8 +24,8 @@ enum class JavaAnswers {
 
 // The app's connection to the Java layer of a VM, the phone's and the desktop's alike: the Java
 // bridge class over JNI becomes the Java backend, com.vorn.lib.NativeMessages feeds the engine's
-// named-object messages and deep links, and the app-wide bridge is an AndroidBridge. It must
-// outlive nothing but be outlived by the engine: once it is gone, what Java sends is dropped.
+// named-object messages and deep links, and the app-wide bridge is an AndroidBridge. The engine
+// must outlive it; once it is gone, what Java sends is dropped.
 class JavaLayer {
 public:
     // Fills `options` for RegisterBackends. Fails, with the reason, when the VM lacks the

@@ -43,8 +43,10 @@ platform::Result<std::unique_ptr<JavaLayer>> ConnectJavaLayer(platform::Engine& 
         return Made::Fail("the Java layer " + jar.string() + " is missing");
     // -Xrs leaves SIGINT and SIGTERM to the app, which quits on them, instead of the VM.
     std::vector<std::string> vmOptions{"-Xrs"};
-    if (!startup.headless)
-        vmOptions.emplace_back("-Dcom.vorn.lib.openUrls=true");
+    // Headless, every log line goes to standard output, the layer's too; a window keeps the
+    // terminal for warnings.
+    vmOptions.emplace_back(startup.headless ? "-Dcom.vorn.lib.log=true"
+                                            : "-Dcom.vorn.lib.openUrls=true");
     const auto vm = platform::JavaVm::StartDesktop(jar.string(), vmOptions);
     if (!vm)
         return Made::Fail(vm.Error());

@@ -13,6 +13,8 @@ public final class AndroidBridge {
     public static final String NETWORK_PROPERTY = "com.vorn.lib.network";
     /** "true" opens links with xdg-open; otherwise they are only logged. */
     public static final String OPEN_URLS_PROPERTY = "com.vorn.lib.openUrls";
+    /** "true" writes what the layer does to standard output. */
+    public static final String LOG_PROPERTY = "com.vorn.lib.log";
     public static final String STORE_URL =
         "https://play.google.com/store/apps/details?id=com.vorn.gunsim";
 
@@ -148,11 +150,15 @@ public final class AndroidBridge {
         try {
             new ProcessBuilder("xdg-open", url).inheritIO().start();
         } catch (java.io.IOException e) {
-            Log("cannot open " + url + ": " + e.getMessage());
+            System.err.println("Java AndroidBridge (desktop): cannot open " + url + ": "
+                               + e.getMessage());
         }
     }
 
     private static void Log(String text) {
+        if (!Boolean.getBoolean(LOG_PROPERTY)) {
+            return;
+        }
         System.out.println("Java AndroidBridge (desktop): " + text);
         System.out.flush();
     }

@@ -6,12 +6,14 @@
 #include <sstream>
 
 #include "platform/base/Log.h"
+#include "platform/device/DeepLinks.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/ui/BackButton.h"
 #include "platform/ui/PointerDispatcher.h"
 #include "platform/ui/UIPath.h"
+#include "root/JavaLayer.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -97,7 +99,24 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
             ReportFailure(number, line, "callback takes a method name");
             return false;
         }
-        _engine.SendNamedMessage("VornSdkHelper", method, argument);
+        if (_javaLayer)
+            _javaLayer->SendFromJava(method, argument);
+        else
+            _engine.SendNamedMessage("VornSdkHelper", method, argument);
+        Frames(1);
+    } else if (verb == "link") {
+        if (rest.empty()) {
+            ReportFailure(number, line, "link takes a URL");
+            return false;
+        }
+        if (_javaLayer) {
+            _javaLayer->OpenDeepLinkFromJava(rest);
+        } else {
+            _engine.PostToMainThread([this, rest] {
+                if (auto* const links = _engine.GetBackends().TryResolve<platform::DeepLinks>())
+                    links->Open(rest);
+            });
+        }
         Frames(1);
     } else if (verb == "echo") {
         std::printf("%s\n", rest.c_str());

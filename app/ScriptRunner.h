@@ -9,6 +9,7 @@ namespace platform {
 class Engine;
 class SceneRenderer;
 }  // namespace platform
+class JavaLayer;
 
 // Drives the app from a script on virtual time at 60 frames a second, one command a line ('#'
 // starts a comment). Input commands (tap, press, release, hold, back) each run the frame that
@@ -23,6 +24,10 @@ public:
     // What screenshot draws with; without one, screenshot fails.
     void SetSceneRenderer(platform::SceneRenderer* renderer) { _sceneRenderer = renderer; }
 
+    // Who plays the phone's part for callback and link: without one, the runner hands them to
+    // the engine itself; with the Java layer, that layer sends them from its own thread.
+    void SetAndroidSide(JavaLayer& javaLayer) { _javaLayer = &javaLayer; }
+
 private:
     struct Watch;
     bool RunLine(const std::string& line, int number);
@@ -33,5 +38,6 @@ private:
     platform::Engine& _engine;
     std::unique_ptr<Watch> _watch;
     platform::SceneRenderer* _sceneRenderer = nullptr;
+    JavaLayer* _javaLayer = nullptr;
     bool _quit = false;
 };

@@ -1,3 +1,7 @@
+// On Android, SDL's Java glue runs the program's main as SDL_main, which this header renames it
+// to there; elsewhere it changes nothing.
+#include <SDL_main.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +28,7 @@
 #include "platform/time/LocalClock.h"
 #include "root/Backends.h"
 #include "root/FirstScene.h"
+#include "root/JavaStartup.h"
 #include "root/NotificationSchedule.h"
 
 namespace {
@@ -98,6 +103,16 @@ int RunApp(const AppOptions& options) {
         }
         backends.localClock = std::make_unique<platform::FixedLocalClock>(now.Value());
     }
+    // Declared after the engine, so that it lets go of the engine first.
+    std::unique_ptr<JavaLayer> javaLayer;
+    if (options.bridge == "java") {
+        auto connected = ConnectJavaLayer(engine, {.headless = options.headless}, backends);
+        if (!connected) {
+            std::fprintf(stderr, "gunsim: --bridge java: %s\n", connected.Error().c_str());
+            return 2;
+        }
+        javaLayer = std::move(connected.Value());
+    }
     const RegisteredBackends registered = RegisterBackends(engine, std::move(backends));
     if (options.printNotifications) {
         platform::SetLogToStdout(false);
@@ -113,6 +128,8 @@ int RunApp(const AppOptions& options) {
 
     // The runner listens from the start, so an expect sees the start-up lines too.
     ScriptRunner runner(engine);
+    if (javaLayer)
+        runner.SetAndroidSide(*javaLayer);
     // Headless frames are drawn only when a screenshot asks for one, so waits cost no drawing.
     auto library = platform::SdlLibrary::Init(platform::SdlVideo::None);
     std::unique_ptr<platform::SdlHeadless> surface;
@@ -204,8 +221,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--trace-bridge", options.traceBridge, "print every bridge call");
     cli.add_option("--camera", options.camera, "camera backend (synthetic)");
     cli.add_option("--bridge", options.bridge,
-                   "bridge to the Android layer: editor (stand-alone) or demo (ads, camera)")
-        ->check(CLI::IsMember({"editor", "demo", "android"}));
+                   "bridge to the Android layer: editor (stand-alone), demo (ads, camera) or "
+                   "java (the desktop Java layer over JNI)")
+        ->check(CLI::IsMember({"editor", "demo", "android", "java"}));
     cli.add_option("--now", options.now, "the local time the app reads, YYYY-MM-DDTHH:MM:SS");
     cli.add_flag("--notifications", options.printNotifications,
                  "print the stored notification schedule and exit");

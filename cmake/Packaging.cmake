@@ -46,4 +46,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The SDL, spdlog, fmt and FriBidi libraries the binary links, found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Only `gunsim --bridge java` needs a Java runtime, which it finds when it runs.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS default-jre-headless)
 include(CPack)

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Runs a command and checks both how it ended and what it said.
 
-    run_expecting.py --exit-code N --output TEXT [--output TEXT ...] -- COMMAND [ARG ...]
+    run_expecting.py --exit-code N --output TEXT [--output TEXT ...] [--absent TEXT ...]
+                     -- COMMAND [ARG ...]
 
 Passes when COMMAND exits with exactly N and its standard output and error together contain
-every TEXT. CTest's own output checks ignore the exit status, and WILL_FAIL accepts any failure,
+every --output TEXT and no --absent TEXT. CTest's own output checks ignore the exit status, and WILL_FAIL accepts any failure,
 a crash included; a run that must fail in one particular way needs both checks at once.
 """
 
@@ -21,6 +22,7 @@ def main(argv):
     parser = argparse.ArgumentParser()
     parser.add_argument("--exit-code", type=int, required=True)
     parser.add_argument("--output", action="append", default=[], required=True)
+    parser.add_argument("--absent", action="append", default=[])
     args = parser.parse_args(argv[:split])
     command = argv[split + 1:]
     if not command:
@@ -35,6 +37,7 @@ def main(argv):
         failures.append("exited with %d, expected %d" % (run.returncode, args.exit_code))
     failures += ["printed no line containing %r" % text for text in args.output
                  if text not in output]
+    failures += ["printed a line containing %r" % text for text in args.absent if text in output]
     for failure in failures:
         print("run_expecting.py: %s %s" % (command[0], failure), file=sys.stderr)
     return 1 if failures else 0

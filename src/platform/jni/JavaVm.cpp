@@ -1,5 +1,6 @@
 #include "platform/jni/JavaVm.h"
 
+#include "platform/jni/JvmLibrary.h"
 #include "platform/jni/NativeMessages.h"
 
 #ifdef __ANDROID__
@@ -68,6 +69,13 @@ Result<JavaVM*> JavaVm::StartDesktop(std::string_view classPath,
         return Result<JavaVM*>::Ok(desktop.vm);
     }
 
+    const auto library = JvmLibrary::Locate();
+    if (!library)
+        return Result<JavaVM*>::Fail(library.Error());
+    const auto create = JvmLibrary::Open(library.Value());
+    if (!create)
+        return Result<JavaVM*>::Fail(create.Error());
+
     std::vector<std::string> texts{fmt::format("-Djava.class.path={}", classPath)};
     texts.insert(texts.end(), options.begin(), options.end());
     std::vector<JavaVMOption> vmOptions(texts.size());
@@ -82,9 +90,10 @@ Result<JavaVM*> JavaVm::StartDesktop(std::string_view classPath,
 
     JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
-    const jint created = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args);
+    const jint created = create.Value()(&vm, reinterpret_cast<void**>(&env), &args);
     if (created != JNI_OK) {
-        return Result<JavaVM*>::Fail(fmt::format("JNI_CreateJavaVM failed with {}", created));
+        return Result<JavaVM*>::Fail(fmt::format("the Java VM of {} did not start (error {})",
+                                                 library.Value().string(), created));
     }
     desktop.vm = vm;
     desktop.classPath = classPath;

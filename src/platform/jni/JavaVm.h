@@ -18,7 +18,8 @@ public:
     static JavaVM* Get();
 
 #ifndef __ANDROID__
-    // Starts the desktop VM with `classPath` and any further JVM options ("-Xcheck:jni").
+    // Starts the desktop VM with `classPath` and any further JVM options ("-Xcheck:jni"), from
+    // the libjvm that JvmLibrary locates.
     // A later call returns the VM already running when it asks for the same class path and fails
     // otherwise. The native methods of the callback class are registered when it is on the path.
     static Result<JavaVM*> StartDesktop(std::string_view classPath,

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -14,24 +15,32 @@
 namespace platform {
 namespace {
 
-// Java threads may send while the sink is replaced, so each Send holds its own reference to
-// the sink it calls.
+// Java threads may send while a sink is replaced, so each call holds its own reference to the
+// sink it calls.
+template <class Sink>
 struct SinkSlot {
     std::mutex mutex;
-    std::shared_ptr<const NativeMessageSink> sink;
+    std::shared_ptr<const Sink> sink;
+
+    std::shared_ptr<const Sink> Get() {
+        std::lock_guard lock(mutex);
+        return sink;
+    }
+    void Set(Sink replacement) {
+        auto shared = replacement ? std::make_shared<const Sink>(std::move(replacement)) : nullptr;
+        std::lock_guard lock(mutex);
+        sink = std::move(shared);
+    }
 };
 
-SinkSlot& Slot() {
-    static auto* const slot = new SinkSlot;
+template <class Sink>
+SinkSlot<Sink>& Slot() {
+    static auto* const slot = new SinkSlot<Sink>;
     return *slot;
 }
 
 void JNICALL Send(JNIEnv* env, jclass, jstring object, jstring method, jstring text) {
-    std::shared_ptr<const NativeMessageSink> sink;
-    {
-        std::lock_guard lock(Slot().mutex);
-        sink = Slot().sink;
-    }
+    const std::shared_ptr<const NativeMessageSink> sink = Slot<NativeMessageSink>().Get();
     // No C++ exception may unwind into the Java frames that called us.
     try {
         std::string objectName = JniString::Read(env, object);
@@ -49,12 +58,30 @@ void JNICALL Send(JNIEnv* env, jclass, jstring object, jstring method, jstring t
     }
 }
 
+void JNICALL OpenDeepLink(JNIEnv* env, jclass, jstring url) {
+    const std::shared_ptr<const NativeDeepLinkSink> sink = Slot<NativeDeepLinkSink>().Get();
+    try {
+        std::string link = JniString::Read(env, url);
+        if (!sink || !*sink) {
+            Log::Warning("JNI: a deep link arrived with no receiver; dropped");
+            return;
+        }
+        (*sink)(std::move(link));
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("JNI: a deep link from Java failed: {}", e.what()));
+    } catch (...) {
+        Log::Error("JNI: a deep link from Java failed with an unknown error");
+    }
+}
+
 }  // namespace
 
 void SetNativeMessageSink(NativeMessageSink sink) {
-    auto shared = sink ? std::make_shared<const NativeMessageSink>(std::move(sink)) : nullptr;
-    std::lock_guard lock(Slot().mutex);
-    Slot().sink = std::move(shared);
+    Slot<NativeMessageSink>().Set(std::move(sink));
+}
+
+void SetNativeDeepLinkSink(NativeDeepLinkSink sink) {
+    Slot<NativeDeepLinkSink>().Set(std::move(sink));
 }
 
 bool NativeMessages::Register(JavaVM* vm) {
@@ -74,12 +101,16 @@ bool NativeMessages::Register(JavaVM* vm) {
         {const_cast<char*>("Send"),
          const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
          reinterpret_cast<void*>(&Send)},
+        {const_cast<char*>("OpenDeepLink"), const_cast<char*>("(Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&OpenDeepLink)},
     };
-    const jint registered = env->RegisterNatives(type, methods, 1);
+    const jint registered =
+        env->RegisterNatives(type, methods, static_cast<jint>(std::size(methods)));
     env->DeleteLocalRef(type);
     if (registered != JNI_OK || env->ExceptionCheck()) {
         env->ExceptionClear();
-        Log::Error(fmt::format("JNI: cannot bind {}.Send (error {})", CLASS_NAME, registered));
+        Log::Error(fmt::format("JNI: cannot bind the native methods of {} (error {})", CLASS_NAME,
+                               registered));
         return false;
     }
     return true;

@@ -12,17 +12,23 @@ namespace platform {
 using NativeMessageSink =
     std::function<void(std::string object, std::string method, std::string text)>;
 
+// Receives a link that reached the app while it runs (on Android, the activity's new intent),
+// on the Java thread that passed it on.
+using NativeDeepLinkSink = std::function<void(std::string url)>;
+
 // Replaces the sink; an empty function drops callbacks until a new sink is set.
 void SetNativeMessageSink(NativeMessageSink sink);
+// The same for deep links.
+void SetNativeDeepLinkSink(NativeDeepLinkSink sink);
 
 // The native side of the Java class com.vorn.lib.NativeMessages.
 class NativeMessages {
 public:
     static constexpr const char* CLASS_NAME = "com/vorn/lib/NativeMessages";
 
-    // Binds NativeMessages.Send to the sink. Must run on a thread that finds the app's classes
-    // (on Android, one that came from Java). False, with the reason logged, when the class is
-    // not loaded.
+    // Binds NativeMessages.Send and NativeMessages.OpenDeepLink to the sinks. Must run on a thread
+    // that finds the app's classes (on Android, one that came from Java). False, with the reason
+    // logged, when the class is not loaded.
     static bool Register(JavaVM* vm);
 };
 

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/jni/JavaVm.h"
 #include "platform/jni/JniJavaClass.h"
 #include "platform/jni/JniThread.h"
+#include "platform/jni/NativeMessages.h"
 
 namespace platform {
 namespace {
@@ -56,6 +58,37 @@ void BM_JniVoidTwoStrings(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_JniVoidTwoStrings);
+
+// What a headless frame pays for keeping the Java layer's answers in step when none is pending.
+void BM_IdleAnswerBarrier(benchmark::State& state) {
+    Bridge();
+    JniJavaClass queue(JavaVm::Get(), "com.vorn.lib.CallbackQueue");
+    for (auto _ : state) {
+        queue.CallStatic("AwaitAppIdle", {});
+    }
+}
+BENCHMARK(BM_IdleAnswerBarrier);
+
+// One answer from the asking call to the native sink: posted to the callback queue, sent from its
+// thread through NativeMessages, and waited for.
+void BM_AnswerRoundTrip(benchmark::State& state) {
+    Bridge();
+    JniJavaClass sender(JavaVm::Get(), "com.vorn.lib.CallbackSender");
+    JniJavaClass queue(JavaVm::Get(), "com.vorn.lib.CallbackQueue");
+    std::atomic<int64_t> received = 0;
+    SetNativeMessageSink(
+        [&received](const std::string&, const std::string&, const std::string&) { ++received; });
+    const std::vector<JavaArg> args{std::optional<std::string>("OnShowInterAds"),
+                                    std::optional<std::string>("101")};
+    for (auto _ : state) {
+        sender.CallStatic("PostToAppQueue", args);
+        queue.CallStatic("AwaitAppIdle", {});
+    }
+    SetNativeMessageSink({});
+    if (received != static_cast<int64_t>(state.iterations()))
+        state.SkipWithError("an answer went missing");
+}
+BENCHMARK(BM_AnswerRoundTrip);
 
 }  // namespace
 }  // namespace platform

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "data/GunSounds.h"
 #include "data/GunType.h"
 #include "platform/base/Math.h"
 
 namespace platform {
-struct AudioClip;
 struct Prefab;
 struct Sprite;
 }  // namespace platform
@@ -23,6 +23,7 @@ struct GunConfig {
     const platform::Sprite* visual = nullptr;
     const platform::AudioClip* soundEffect = nullptr;
     const platform::Prefab* vfx = nullptr;
+    GunSounds sounds{};
 
     // "Guns/" + type name + "/Gun " + id: where the gun's template lies.
     std::string TemplatePath() const;

@@ -109,6 +109,7 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
         config.soundEffect =
             LoadOptionalAsset<platform::AudioClip>(resources, gun, "soundEffect", config.id);
         config.vfx = LoadOptionalAsset<platform::Prefab>(resources, gun, "vfx", config.id);
+        config.sounds = GunSounds::Read(resources, gun, config.id, config.soundEffect);
         db->data.push_back(std::move(config));
     }
     return Loaded::Ok(std::move(db));
@@ -145,7 +146,8 @@ nlohmann::json GunDatabase::ToJson() const {
                         {"fireRate", gun.fireRate},
                         {"visual", PathOrNull(gun.visual)},
                         {"soundEffect", PathOrNull(gun.soundEffect)},
-                        {"vfx", PathOrNull(gun.vfx)}});
+                        {"vfx", PathOrNull(gun.vfx)},
+                        {"sounds", gun.sounds.ToJson()}});
     }
     return {{"data", list}};
 }

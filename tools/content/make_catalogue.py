@@ -7,9 +7,18 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the tree clean of caches
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from catalogue import GUNS, SPECIAL  # noqa: E402
+from catalogue import GUNS, SOUND_KIND_FOLDER, SPECIAL  # noqa: E402
+from gun_shots import VARIATIONS  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
+
+
+def sounds(g):
+    """The sounds around the shot, as make_sounds.py writes them: the shot's variations in its
+    one file, and the sounds the gun's kind shares."""
+    kind = f"Sounds/Kinds/{SOUND_KIND_FOLDER[g.sound_kind]}"
+    return {"shotVariations": VARIATIONS, "dryFire": f"{kind}/DryFire",
+            "reload": f"{kind}/Reload", "chamber": f"{kind}/Chamber"}
 
 
 def main():
@@ -25,6 +34,7 @@ def main():
             "soundEffect": f"Sounds/Guns/{g.file_stem}",
             # One muzzle effect per kind of gun, made by tools/make_gun_templates.py.
             "vfx": "Guns/Fx/MuzzleFlash" if g.type == SPECIAL else "Guns/Fx/StunBolt",
+            "sounds": sounds(g),
         }
         for g in GUNS
     ]

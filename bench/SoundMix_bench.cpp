@@ -81,6 +81,7 @@ void BM_MixBufferWithOverlappingShots(benchmark::State& state) {
     const platform::AudioClip file{"Sounds/Guns/Gun_22",
                                    std::string(GUNSIM_ASSETS_DIR) + "/Sounds/Guns/Gun_22.ogg"};
     std::vector<platform::AudioClip> variations;
+    variations.reserve(4);
     for (int i = 0; i < 4; ++i)
         variations.push_back(file.Part(i, 4));
     for (const auto& variation : variations)
@@ -90,7 +91,8 @@ void BM_MixBufferWithOverlappingShots(benchmark::State& state) {
     for (auto _ : state) {
         player.StopAll();
         for (int i = 0; i < shots; ++i)
-            player.Play(variations[static_cast<size_t>(i) % 4], 0.84f + 0.004f * (i % 40));
+            player.Play(variations[static_cast<size_t>(i) % 4],
+                        0.84f + 0.004f * static_cast<float>(i % 40));
         // Twenty buffers (107 ms) are well inside a shot, so every one of them plays throughout.
         const std::vector<double> micros = timer.Next(20);
         double sum = 0;

@@ -137,6 +137,7 @@ TEST_F(GunControllerTest, ShotsCycleThroughShuffledVariationsAtSmallRandomGains)
         ASSERT_GE(variations.size(), 4u);
         GunController& gun = SpawnGun(config);
         std::vector<int64_t> before;
+        before.reserve(variations.size());
         for (const platform::AudioClip& variation : variations)
             before.push_back(Sound().PlayCount(variation));
         size_t last = variations.size();

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cassert>
+#include <cmath>
 
 #include "platform/audio/NullSoundPlayer.h"
 #include "platform/base/Log.h"
@@ -147,7 +148,7 @@ void SdlSoundPlayer::PlayClip(const AudioClip& clip, float volume) {
         channel = Mix_GroupOldest(-1);
     if (channel < 0)
         return;
-    Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
     if (Mix_PlayChannel(channel, chunk, 0) >= 0 && takeOver)
         ++_takenOver;
 }

@@ -8,8 +8,8 @@
 namespace {
 
 // Over many rounds and seeds, for every number of variations: each round deals every variation
-// once, no variation follows itself (across the seam of two rounds either), and the order
-// changes from round to round.
+// once, no variation follows itself (across the seam of two rounds either), and from three
+// variations on the order changes from round to round.
 TEST(ShotVarietyTest, DealsEveryVariationOncePerRoundWithoutARepeat) {
     for (const int count : {2, 3, 4, 8}) {
         for (const uint32_t seed : {1u, 7u, 0x9e3779b9u}) {
@@ -32,7 +32,10 @@ TEST(ShotVarietyTest, DealsEveryVariationOncePerRoundWithoutARepeat) {
                           static_cast<size_t>(count));
                 orders.insert(order);
             }
-            EXPECT_GT(orders.size(), 1u) << "shuffled, not one fixed order";
+            // Two variations without a repeat can only alternate.
+            if (count > 2) {
+                EXPECT_GT(orders.size(), 1u) << "shuffled, not one fixed order";
+            }
         }
     }
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The committed sounds against the sound tool: they measure as the figures it wrote, they keep
 its limits (a gun's shots within MAX_SPREAD_LU of each other, no sound up to TRUE_PEAK_LIMIT),
-a run of the tool makes a gun's file that measures the same again, and its check catches
-sounds that break a limit."""
+a run of the tool makes a gun's file that measures the same again, its check catches sounds
+that break a limit, and the assets folder keeps within its size with all of them."""
 
 import multiprocessing
 import pathlib
@@ -18,6 +18,8 @@ import make_sounds  # noqa: E402  (by name, so the pool's workers find its funct
 
 ROW = re.compile(r"^(\S+(?: #\d+)?)\s+(\d+)\s+([\d.]+)\s+(-?[\d.]+)\s+(-?[\d.]+)\s+(-?[\d.]+)$")
 LU_TOLERANCE = 0.05
+# What the app may ship in assets/: fonts, pictures, templates and every sound.
+ASSETS_BUDGET_BYTES = 2_500_000
 
 
 def written_figures():
@@ -70,6 +72,13 @@ class CommittedSoundsTest(unittest.TestCase):
         self.assertTrue(shots)
         for gun, names in shots.items():
             self.assertGreaterEqual(len(names), 4, gun)
+
+
+class BudgetTest(unittest.TestCase):
+    def test_the_assets_folder_stays_under_its_budget_with_every_sound(self):
+        assets = make_sounds.SOUNDS.parent
+        size = sum(f.stat().st_size for f in assets.rglob("*") if f.is_file())
+        self.assertLess(size, ASSETS_BUDGET_BYTES)
 
 
 class ToolTest(unittest.TestCase):

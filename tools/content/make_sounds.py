@@ -24,6 +24,7 @@ import math
 import multiprocessing
 import os
 import pathlib
+import random
 import subprocess
 import sys
 import tempfile
@@ -59,7 +60,6 @@ FIGURES = pathlib.Path(__file__).resolve().parent / "sound_figures.txt"
 
 
 def button_click():
-    import random
     rng = random.Random(7)
     out = silence(0.06)
     add(out, burst(rng, 0.03, 0.0015, "bp", 3500, 2.5), 0, 0.8)

@@ -14,6 +14,7 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     bool traceBridge = false;
+    bool traceSound = false;
     std::string camera;
     std::string bridge = "editor";
     std::string now;

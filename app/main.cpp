@@ -91,6 +91,7 @@ int RunApp(const AppOptions& options) {
     backends.url = options.url;
     backends.bridge = options.bridge;
     backends.traceBridge = options.traceBridge;
+    backends.traceSound = options.traceSound;
     backends.camera = options.camera;
     if (!options.headless)
         backends.urlOpener = std::make_unique<platform::SdlUrlOpener>();
@@ -219,6 +220,7 @@ int main(int argc, char** argv) {
            "window or screen size, WxH")
         ->type_name("WxH");
     cli.add_flag("--trace-bridge", options.traceBridge, "print every bridge call");
+    cli.add_flag("--trace-sound", options.traceSound, "print every sound played");
     cli.add_option("--camera", options.camera, "camera backend (synthetic)");
     cli.add_option("--bridge", options.bridge,
                    "bridge to the Android layer: editor (stand-alone), demo (ads, camera) or "

@@ -34,16 +34,18 @@ class StampingSoundPlayer final : public platform::SoundPlayer {
 public:
     void Preload(const platform::AudioClip&) override {}
     bool IsLoaded(const platform::AudioClip&) const override { return true; }
-    void Play(const platform::AudioClip&) override {
-        lastPlay = Clock::now();
-        ++plays;
-    }
     void StopAll() override {}
     void SetMute(bool muted) override { _muted = muted; }
     bool IsMuted() const override { return _muted; }
 
     Clock::time_point lastPlay;
     int64_t plays = 0;
+
+protected:
+    void PlayClip(const platform::AudioClip&, float) override {
+        lastPlay = Clock::now();
+        ++plays;
+    }
 
 private:
     bool _muted = false;

@@ -53,6 +53,7 @@ RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions opt
     backends.Register<BridgeSettings>(std::move(settings));
     if (!options.soundPlayer)
         options.soundPlayer = platform::OpenSoundPlayer();
+    options.soundPlayer->SetTrace(options.traceSound);
     backends.Register<platform::SoundPlayer>(std::move(options.soundPlayer));
     auto ads = std::make_unique<platform::AdsSdkDesktop>(engine.GetRoutines());
     ads->LoadHouseAds(engine.GetResources(), platform::DecodeSpriteTexture);

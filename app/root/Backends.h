@@ -31,6 +31,8 @@ struct BackendOptions {
     std::string bridge;
     // Every call of the app-wide bridge is written to the log with its arguments.
     bool traceBridge = false;
+    // Every play call of the sound player is written to the log with its clip and volume.
+    bool traceSound = false;
     // The system's open-URL operation; one that only logs and keeps the addresses when none is
     // given, so tests and headless runs never start a browser.
     std::unique_ptr<platform::UrlOpener> urlOpener;

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "data/GunSounds.h"
 #include "data/GunType.h"
 #include "platform/base/Math.h"
 
 namespace platform {
-struct AudioClip;
 struct Prefab;
 struct Sprite;
 }  // namespace platform
@@ -27,6 +27,7 @@ struct GunConfig {
     // Where the shots leave the picture, in its pixels from the top-left corner, y down: the
     // effects start there. None keeps them where the gun's template puts them.
     std::optional<platform::Vec2> muzzle = std::nullopt;
+    GunSounds sounds{};
 
     // "Guns/" + type name + "/Gun " + id: where the gun's template lies.
     std::string TemplatePath() const;

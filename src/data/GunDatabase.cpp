@@ -123,6 +123,7 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
         config.vfx = LoadOptionalAsset<platform::Prefab>(resources, gun, "vfx", config.id);
         config.muzzle = ReadMuzzle(
             gun, "gun database " + std::string(path) + " (id " + std::to_string(config.id) + ")");
+        config.sounds = GunSounds::Read(resources, gun, config.id, config.soundEffect);
         db->data.push_back(std::move(config));
     }
     return Loaded::Ok(std::move(db));
@@ -160,7 +161,8 @@ nlohmann::json GunDatabase::ToJson() const {
                         {"visual", PathOrNull(gun.visual)},
                         {"soundEffect", PathOrNull(gun.soundEffect)},
                         {"vfx", PathOrNull(gun.vfx)},
-                        {"muzzle", MuzzleJson(gun.muzzle)}});
+                        {"muzzle", MuzzleJson(gun.muzzle)},
+                        {"sounds", gun.sounds.ToJson()}});
     }
     return {{"data", list}};
 }

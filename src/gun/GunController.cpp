@@ -43,16 +43,53 @@ void GunController::Init(const GunConfig& gunConfig) {
     _cacheColor = DEFAULT_COLOR;
     ResetShake();
     PlaceEffectsAtMuzzle(gunConfig);
-    if (gunConfig.soundEffect) {
-        if (auto* sound = GetEngine().GetBackends().TryResolve<platform::SoundPlayer>())
-            sound->Preload(*gunConfig.soundEffect);
+    _shotVariety.Reset(static_cast<int>(gunConfig.sounds.shotVariations.size()));
+    PreloadSounds(gunConfig);
+}
+
+// Every sound of the gun is decoded here, so that no shot, click or reload reads a file.
+void GunController::PreloadSounds(const GunConfig& gunConfig) {
+    auto* sound = GetEngine().GetBackends().TryResolve<platform::SoundPlayer>();
+    if (!sound)
+        return;
+    if (gunConfig.soundEffect)
+        sound->Preload(*gunConfig.soundEffect);
+    for (const platform::AudioClip& variation : gunConfig.sounds.shotVariations)
+        sound->Preload(variation);
+    for (const platform::AudioClip* clip :
+         {gunConfig.sounds.dryFire, gunConfig.sounds.reload, gunConfig.sounds.chamber}) {
+        if (clip)
+            sound->Preload(*clip);
     }
+}
+
+void GunController::PlaySound(const platform::AudioClip* clip, float volume) {
+    if (!clip)
+        return;
+    if (auto* sound = GetEngine().GetBackends().TryResolve<platform::SoundPlayer>())
+        sound->Play(*clip, volume);
+}
+
+void GunController::PlayShotSound() {
+    const std::vector<platform::AudioClip>& variations = _gunConfig->sounds.shotVariations;
+    const float gain = _shotVariety.NextGain();
+    if (variations.empty()) {
+        PlaySound(_gunConfig->soundEffect, gain);
+        return;
+    }
+    PlaySound(&variations[static_cast<size_t>(_shotVariety.NextVariation())], gain);
+}
+
+void GunController::PlayChamberSound() {
+    if (_gunConfig)
+        PlaySound(_gunConfig->sounds.chamber);
 }
 
 void GunController::Fire() {
     if (!_gunConfig)
         return;
     if (_currentEnergy <= 0) {
+        PlaySound(_gunConfig->sounds.dryFire);
         if (_outOfEnergyAction)
             _outOfEnergyAction();
         return;
@@ -72,10 +109,7 @@ void GunController::Fire() {
                 bolt->SetGlowTint(_cacheColor);
         }
     }
-    if (_gunConfig->soundEffect) {
-        if (auto* sound = engine.GetBackends().TryResolve<platform::SoundPlayer>())
-            sound->Play(*_gunConfig->soundEffect);
-    }
+    PlayShotSound();
     if (flashFxTemplate) {
         if (platform::GameObject* flash =
                 SpawnFx(*flashFxTemplate, flashFxPosition, FLASH_LIFE_TIME)) {
@@ -100,8 +134,10 @@ void GunController::Fire() {
 
 void GunController::ReFillEnergy() {
     _fireDelayRun = 0;
-    if (_gunConfig)
-        _currentEnergy = _gunConfig->enegy;
+    if (!_gunConfig)
+        return;
+    _currentEnergy = _gunConfig->enegy;
+    PlaySound(_gunConfig->sounds.reload);
 }
 
 void GunController::SetActive(bool isActive) {

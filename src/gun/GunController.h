@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gun/FxInstance.h"
+#include "gun/ShotVariety.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
@@ -12,6 +13,7 @@
 #include "platform/time/Tweens.h"
 
 namespace platform {
+struct AudioClip;
 class GameObject;
 class RoutineScheduler;
 class SpriteRenderer;
@@ -41,11 +43,15 @@ public:
     void OutOfEnergyAction(std::function<void()> action) { _outOfEnergyAction = std::move(action); }
     void ONFire(std::function<void()> action) { _onFire = std::move(action); }
 
-    // One shot, when the rate limit has run out. An empty gun never shoots: it only runs the
+    // One shot, when the rate limit has run out: one of the gun's shot variations, shuffled, at
+    // a slightly random gain. An empty gun never shoots: it clicks dry and runs the
     // out-of-energy action again, so a press on an empty gun brings the reload offer back.
     void Fire();
     void OnTapUp() { _fireDelayRun = 0; }
+    // Fills the gun and plays its reload sound.
     void ReFillEnergy();
+    // The sound of the gun being made ready, when its screen opens.
+    void PlayChamberSound();
     void OnColorChange(platform::Color color) { _cacheColor = color; }
     void SetActive(bool isActive);
     // Gives every effect still on screen back to the pool at once. The gun screen calls it as it
@@ -80,6 +86,9 @@ private:
     void Shake();
     void ResetShake();
     void PlaceEffectsAtMuzzle(const GunConfig& gunConfig);
+    void PreloadSounds(const GunConfig& gunConfig);
+    void PlaySound(const platform::AudioClip* clip, float volume = 1.0f);
+    void PlayShotSound();
 
     const GunConfig* _gunConfig = nullptr;
     float _fireDelay = 0;
@@ -94,6 +103,7 @@ private:
     std::function<void()> _outOfEnergyAction;
     std::function<void()> _onFire;
     platform::Color _cacheColor = DEFAULT_COLOR;
+    ShotVariety _shotVariety;
     // The picture's angle in the template: every shake starts from it and comes back to it.
     platform::Vec3 _restingAngles;
     // Where the template puts the muzzle effect, for a gun whose catalogue entry has no muzzle.

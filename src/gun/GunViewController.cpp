@@ -283,8 +283,10 @@ void GunViewController::Init(const GunConfig& gunConfig) {
 void GunViewController::OnViewVisible() {
     Log::Info("OnViewVisible", LogColor::Green);
     _active = true;
-    if (GunController* gun = _gunController.Get())
+    if (GunController* gun = _gunController.Get()) {
         gun->SetActive(true);
+        gun->PlayChamberSound();
+    }
 
     auto& hub = GetEngine().GetServices().Resolve<platform::IMessageHub>();
     platform::Ref<GunViewController> self(this);

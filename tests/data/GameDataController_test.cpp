@@ -341,6 +341,10 @@ TEST(GunDatabaseTest, TheShippedCatalogueFillsBothGridsWithPlayableGuns) {
             << "its unlock video must not share the reload interstitial's code";
         ASSERT_NE(gun.visual, nullptr);
         ASSERT_NE(gun.soundEffect, nullptr);
+        EXPECT_GE(gun.sounds.shotVariations.size(), 4u) << "no two shots alike";
+        EXPECT_NE(gun.sounds.dryFire, nullptr);
+        EXPECT_NE(gun.sounds.reload, nullptr);
+        EXPECT_NE(gun.sounds.chamber, nullptr);
         EXPECT_TRUE(pictures.insert(gun.visual->file).second) << "a picture of its own";
         EXPECT_TRUE(sounds.insert(gun.soundEffect->file).second) << "a sound of its own";
         if (gun.visual->file.extension() == ".svg") {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,11 +80,12 @@ TEST_F(GunControllerTest, TapUpClearsTheRateLimit) {
 }
 
 TEST_F(GunControllerTest, TenShotsEmptyTheGunAndTheLastRunsTheOutOfEnergyActionAfterItsEffects) {
-    GunController& gun = SpawnGun(MakeGun(kFirearm, 10, 2.0f));
+    const GunConfig& config = MakeGun(kFirearm, 10, 2.0f);
+    GunController& gun = SpawnGun(config);
     std::vector<std::string> order;
     gun.ONFire([&] { order.push_back("fire " + std::to_string(gun.CurrentEnergy())); });
     gun.OutOfEnergyAction(
-        [&] { order.push_back("empty after " + std::to_string(Sound().PlayCount()) + " plays"); });
+        [&] { order.push_back("empty after " + std::to_string(ShotPlays(config)) + " plays"); });
     for (int shot = 0; shot < 10; ++shot) {
         gun.OnTapUp();
         gun.Fire();
@@ -97,9 +99,13 @@ TEST_F(GunControllerTest, TenShotsEmptyTheGunAndTheLastRunsTheOutOfEnergyActionA
 }
 
 // An empty gun that is fired again (the reload popup was closed without reloading) does not
-// shoot: the count stays at zero and only the out-of-energy action runs again.
+// shoot: the count stays at zero, it clicks dry and only the out-of-energy action runs again.
 TEST_F(GunControllerTest, AnEmptyGunNeverShootsAndOnlyAsksForAReloadAgain) {
-    GunController& gun = SpawnGun(MakeGun(kFirearm, 2, 2.0f));
+    const GunConfig& config = MakeGun(kFirearm, 2, 2.0f);
+    ASSERT_NE(config.sounds.dryFire, nullptr);
+    ASSERT_NE(config.sounds.reload, nullptr);
+    GunController& gun = SpawnGun(config);
+    const int64_t reloads = Plays(config.sounds.reload);
     int empties = 0;
     int fired = 0;
     gun.OutOfEnergyAction([&] { ++empties; });
@@ -110,13 +116,52 @@ TEST_F(GunControllerTest, AnEmptyGunNeverShootsAndOnlyAsksForAReloadAgain) {
     }
     EXPECT_EQ(gun.CurrentEnergy(), 0);
     EXPECT_EQ(fired, 2);
-    EXPECT_EQ(Sound().PlayCount(), 2);
+    EXPECT_EQ(ShotPlays(config), 2);
+    EXPECT_EQ(Plays(config.sounds.dryFire), 2) << "the presses on the empty gun, not the last shot";
     EXPECT_EQ(empties, 3);
 
     gun.ReFillEnergy();
+    EXPECT_EQ(Plays(config.sounds.reload), reloads + 1);
+    EXPECT_EQ(Plays(config.sounds.dryFire), 2);
     EXPECT_EQ(gun.CurrentEnergy(), 2);
     EXPECT_FLOAT_EQ(gun.CurrentEnergyPercent(), 1.0f);
     EXPECT_FLOAT_EQ(gun.FireDelayRun(), 0.0f);
+}
+
+// Each shot is one of the gun's variations, dealt in a shuffled order that never repeats one at
+// once, at a gain a little below the authored loudness that changes from shot to shot.
+TEST_F(GunControllerTest, ShotsCycleThroughShuffledVariationsAtSmallRandomGains) {
+    for (const int32_t id : {kFirearm, kStunGun}) {
+        SCOPED_TRACE(id);
+        const GunConfig& config = MakeGun(id, 100, 2.0f);
+        const std::vector<platform::AudioClip>& variations = config.sounds.shotVariations;
+        ASSERT_GE(variations.size(), 4u);
+        GunController& gun = SpawnGun(config);
+        std::vector<int64_t> before;
+        before.reserve(variations.size());
+        for (const platform::AudioClip& variation : variations)
+            before.push_back(Sound().PlayCount(variation));
+        size_t last = variations.size();
+        std::set<float> gains;
+        for (size_t shot = 0; shot < 3 * variations.size(); ++shot) {
+            gun.OnTapUp();
+            gun.Fire();
+            size_t played = variations.size();
+            for (size_t i = 0; i < variations.size(); ++i) {
+                if (Sound().PlayCount(variations[i]) > before[i])
+                    played = i;
+                before[i] = Sound().PlayCount(variations[i]);
+            }
+            ASSERT_LT(played, variations.size()) << "shot " << shot << " played a variation";
+            EXPECT_NE(played, last) << "shot " << shot << " repeats the one before";
+            last = played;
+            EXPECT_GE(Sound().LastVolume(), ShotVariety::MIN_GAIN);
+            EXPECT_LE(Sound().LastVolume(), 1.0f);
+            gains.insert(Sound().LastVolume());
+        }
+        EXPECT_GT(gains.size(), variations.size()) << "the gain changes from shot to shot";
+        engine->GetPool().Recycle(gun.GetGameObject());
+    }
 }
 
 TEST_F(GunControllerTest, EffectsAgeOnTheTickAndGoBackToThePool) {

@@ -66,6 +66,18 @@ protected:
             engine->GetBackends().Resolve<platform::SoundPlayer>());
     }
 
+    // The shots heard: the plays of the gun's shot variations, or of its whole sound when it has
+    // none. The sounds around the shots (dry click, reload, chambering) are not counted.
+    int64_t ShotPlays(const GunConfig& gun) {
+        if (gun.sounds.shotVariations.empty())
+            return Plays(gun.soundEffect);
+        int64_t plays = 0;
+        for (const platform::AudioClip& variation : gun.sounds.shotVariations)
+            plays += Sound().PlayCount(variation);
+        return plays;
+    }
+    int64_t Plays(const platform::AudioClip* clip) { return clip ? Sound().PlayCount(*clip) : 0; }
+
     int CallCount(std::string_view method) const {
         int count = 0;
         for (const auto& call : java->Calls())

@@ -39,12 +39,13 @@ protected:
 
 // A tap shorter than the polling period used to end before the next poll and fire nothing.
 TEST_F(GunViewControllerTest, ATapFiresAtOnceInTheFrameOfThePress) {
-    GunViewController& screen = Open(MakeGun(kFirearm, 10, 2.0f));
+    const GunConfig& gun = MakeGun(kFirearm, 10, 2.0f);
+    GunViewController& screen = Open(gun);
     Press();
-    EXPECT_EQ(Sound().PlayCount(), 1) << "the press itself shoots";
+    EXPECT_EQ(ShotPlays(gun), 1) << "the press itself shoots";
     Release();
     Frames(10);
-    EXPECT_EQ(Sound().PlayCount(), 1);
+    EXPECT_EQ(ShotPlays(gun), 1);
     EXPECT_EQ(screen.CurrentGun()->CurrentEnergy(), 9);
     // Each tap clears the rate limit on release, so quick taps each shoot.
     for (int tap = 0; tap < 3; ++tap) {
@@ -52,20 +53,22 @@ TEST_F(GunViewControllerTest, ATapFiresAtOnceInTheFrameOfThePress) {
         Release();
         Frames(1);
     }
-    EXPECT_EQ(Sound().PlayCount(), 4);
+    EXPECT_EQ(ShotPlays(gun), 4);
 }
 
 TEST_F(GunViewControllerTest, HoldingATenShotGunEmptiesItAndOffersTheReloadOnce) {
-    GunViewController& screen = Open(MakeGun(kFirearm, 10, 2.0f));
+    const GunConfig& gun = MakeGun(kFirearm, 10, 2.0f);
+    GunViewController& screen = Open(gun);
     auto* counter = screen.bulletCountText;
     Press();
     Frames(60 * 5);
-    EXPECT_EQ(Sound().PlayCount(), 10) << "ten shots about 0.5 s apart";
+    EXPECT_EQ(ShotPlays(gun), 10) << "ten shots about 0.5 s apart";
     EXPECT_EQ(counter->GetText(), "0");
     EXPECT_FALSE(screen.IsFiring()) << "the empty gun stops the holding";
     Frames(60);
     Release();
-    EXPECT_EQ(Sound().PlayCount(), 10);
+    EXPECT_EQ(ShotPlays(gun), 10);
+    EXPECT_EQ(Plays(gun.sounds.dryFire), 0) << "the last shot is no press on an empty gun";
     ASSERT_EQ(StackedPopups(), std::vector<std::string>{"ReloadPopup"});
     auto* reload = TopPopup<ReloadPopup>();
     ASSERT_NE(reload, nullptr);
@@ -94,7 +97,8 @@ TEST_F(GunViewControllerTest, ReloadRefillsAndTheFirstOneOnlyAsksForARating) {
 // The gun closed without reloading stays empty: a new press does not shoot and brings the
 // reload offer back.
 TEST_F(GunViewControllerTest, PressingAnEmptyGunOnlyBringsTheReloadBack) {
-    GunViewController& screen = Open(MakeGun(kFirearm, 2, 2.0f));
+    const GunConfig& gun = MakeGun(kFirearm, 2, 2.0f);
+    GunViewController& screen = Open(gun);
     Hold(2);
     ASSERT_EQ(StackedPopups(), std::vector<std::string>{"ReloadPopup"});
     PopupStacks::HideTopPopupOfStack(PopupStacks::NONE_CATEGORY);
@@ -102,9 +106,35 @@ TEST_F(GunViewControllerTest, PressingAnEmptyGunOnlyBringsTheReloadBack) {
     ASSERT_TRUE(StackedPopups().empty());
     Press();
     Release();
-    EXPECT_EQ(Sound().PlayCount(), 2);
+    EXPECT_EQ(ShotPlays(gun), 2);
+    EXPECT_EQ(Plays(gun.sounds.dryFire), 1) << "the press clicks dry";
     EXPECT_EQ(screen.CurrentGun()->CurrentEnergy(), 0);
     EXPECT_EQ(StackedPopups(), std::vector<std::string>{"ReloadPopup"});
+}
+
+// Opening the screen chambers the gun, the reload plays the reload sound, and like every sound
+// they pass the sound player's mute: played, but not heard.
+TEST_F(GunViewControllerTest, OpeningChambersAndReloadingPlaysTheReloadBothUnderTheMute) {
+    for (const bool muted : {false, true}) {
+        SCOPED_TRACE(muted ? "muted" : "sound on");
+        Sound().SetMute(muted);
+        const GunConfig& gun = MakeGun(kFirearm, 10, 2.0f);
+        ASSERT_NE(gun.sounds.chamber, nullptr);
+        const int64_t chambers = Plays(gun.sounds.chamber);
+        const int64_t reloads = Plays(gun.sounds.reload);
+        const int64_t audible = Sound().AudiblePlayCount();
+        Open(gun);
+        EXPECT_EQ(Plays(gun.sounds.chamber), chambers + 1);
+        Press();
+        Release();
+        PublishReload();
+        EXPECT_EQ(Plays(gun.sounds.reload), reloads + 1);
+        EXPECT_EQ(Sound().AudiblePlayCount(), muted ? audible : audible + 3)
+            << "the chambering, the shot and the reload";
+        PopupStacks::HideAllPopupOfStack(PopupStacks::NONE_CATEGORY);
+        Frames(kSettleFrames);
+        Close();
+    }
 }
 
 TEST_F(GunViewControllerTest, EachTypeShowsItsOwnEnergyDisplayAndHint) {

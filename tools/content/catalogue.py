@@ -34,6 +34,10 @@ class Gun:
     def file_stem(self) -> str:
         return f"{'Gun' if self.type == SPECIAL else 'Stun'}_{self.id}"
 
+    @property
+    def sound_kind(self) -> str:
+        return "stun_gun" if self.type == STUN else SOUND_KIND[self.kind]
+
 
 # English names of the kinds; translations live in localization.py.
 KIND_ENGLISH = {
@@ -69,6 +73,20 @@ KIND_ENGLISH = {
     "dart_stun_pistol": "Dart Stun Pistol",
     "long_range_dart_stunner": "Long-Range Dart Stunner",
 }
+
+# The sound kind of each firearm: which dry click, reload and chambering it shares.
+SOUND_KIND = {
+    "service_pistol": "pistol", "compact_pistol": "pistol", "magnum_pistol": "pistol",
+    "revolver": "revolver", "magnum_revolver": "revolver",
+    "pump_shotgun": "shotgun", "double_barrel_shotgun": "shotgun", "auto_shotgun": "shotgun",
+    "machine_pistol": "machine_gun", "compact_smg": "machine_gun",
+    "submachine_gun": "machine_gun", "light_machine_gun": "machine_gun", "minigun": "machine_gun",
+    "carbine": "rifle", "assault_rifle": "rifle", "battle_rifle": "rifle", "lever_rifle": "rifle",
+    "marksman_rifle": "rifle", "sniper_rifle": "rifle",
+}
+# The folder each sound kind's sounds lie in, under Sounds/Kinds/.
+SOUND_KIND_FOLDER = {"pistol": "Pistol", "revolver": "Revolver", "shotgun": "Shotgun",
+                     "rifle": "Rifle", "machine_gun": "MachineGun", "stun_gun": "StunGun"}
 
 GUNS = [
     # Firearms: charges and rates of the real kinds (a rate above 20 would be capped by the tick).
@@ -115,6 +133,7 @@ def check():
         assert 100 + g.id not in (101, 1991, 1992, 9999), g
         assert g.enegy >= 1 and 0 < g.fire_rate <= 20, g
         assert g.kind in KIND_ENGLISH, g
+        assert g.sound_kind in SOUND_KIND_FOLDER, g
 
 
 check()

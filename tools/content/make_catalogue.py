@@ -7,10 +7,19 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the tree clean of caches
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from catalogue import GUNS, SPECIAL  # noqa: E402
+from catalogue import GUNS, SOUND_KIND_FOLDER, SPECIAL  # noqa: E402
+from gun_shots import VARIATIONS  # noqa: E402
 from make_sprites import gun_muzzle  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
+
+
+def sounds(g):
+    """The sounds around the shot, as make_sounds.py writes them: the shot's variations in its
+    one file, and the sounds the gun's kind shares."""
+    kind = f"Sounds/Kinds/{SOUND_KIND_FOLDER[g.sound_kind]}"
+    return {"shotVariations": VARIATIONS, "dryFire": f"{kind}/DryFire",
+            "reload": f"{kind}/Reload", "chamber": f"{kind}/Chamber"}
 
 
 def main():
@@ -28,6 +37,7 @@ def main():
             "vfx": "Guns/Fx/MuzzleFlash" if g.type == SPECIAL else "Guns/Fx/StunBolt",
             # Where the effect starts: the muzzle, or the electrodes, in the picture's pixels.
             "muzzle": gun_muzzle(g),
+            "sounds": sounds(g),
         }
         for g in GUNS
     ]

@@ -9,4 +9,8 @@ Result<std::unique_ptr<AudioClip>> AudioClip::LoadAsset(Resources& resources,
     return resources.Locate<AudioClip>(path, {".wav", ".ogg"});
 }
 
+AudioClip AudioClip::Part(int index, int count) const {
+    return AudioClip{.path = path, .file = file, .part = index, .parts = count};
+}
+
 }  // namespace platform

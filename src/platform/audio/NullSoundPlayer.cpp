@@ -1,30 +1,51 @@
 #include "platform/audio/NullSoundPlayer.h"
 
+#include <algorithm>
+
 namespace platform {
 
+namespace {
+
+size_t PartsOf(const AudioClip& clip) {
+    return static_cast<size_t>(std::max(clip.parts, 1));
+}
+
+size_t PartOf(const AudioClip& clip) {
+    return static_cast<size_t>(std::max(clip.part, 0));
+}
+
+}  // namespace
+
 void NullSoundPlayer::Preload(const AudioClip& clip) {
-    _playsByClip.try_emplace(KeyOf(clip), 0);
+    std::vector<int64_t>& plays = _playsByClip[KeyOf(clip)];
+    if (plays.size() < PartsOf(clip))
+        plays.resize(PartsOf(clip), 0);
 }
 
 bool NullSoundPlayer::IsLoaded(const AudioClip& clip) const {
     return _playsByClip.contains(KeyOf(clip));
 }
 
-void NullSoundPlayer::Play(const AudioClip& clip) {
+void NullSoundPlayer::PlayClip(const AudioClip& clip, float volume) {
     auto it = _playsByClip.find(KeyOf(clip));
     if (it == _playsByClip.end()) {
         WarnLoadedLate(clip);
-        it = _playsByClip.try_emplace(KeyOf(clip), 0).first;
+        Preload(clip);
+        it = _playsByClip.find(KeyOf(clip));
     }
-    ++it->second;
+    if (PartOf(clip) < it->second.size())
+        ++it->second[PartOf(clip)];
     ++_playCount;
+    _lastVolume = volume;
     if (!_muted)
         ++_audiblePlayCount;
 }
 
 int64_t NullSoundPlayer::PlayCount(const AudioClip& clip) const {
     const auto it = _playsByClip.find(KeyOf(clip));
-    return it == _playsByClip.end() ? 0 : it->second;
+    if (it == _playsByClip.end() || PartOf(clip) >= it->second.size())
+        return 0;
+    return it->second[PartOf(clip)];
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/audio/SoundPlayer.h"
 
@@ -15,23 +16,30 @@ class NullSoundPlayer final : public SoundPlayer {
 public:
     void Preload(const AudioClip& clip) override;
     bool IsLoaded(const AudioClip& clip) const override;
-    void Play(const AudioClip& clip) override;
     void StopAll() override { ++_stopAllCount; }
     void SetMute(bool muted) override { _muted = muted; }
     bool IsMuted() const override { return _muted; }
 
     // Every play call, muted or not.
     int64_t PlayCount() const { return _playCount; }
+    // The play calls of this clip: of its part, when it is a part of its file.
     int64_t PlayCount(const AudioClip& clip) const;
     // The play calls made while the mute was off.
     int64_t AudiblePlayCount() const { return _audiblePlayCount; }
     int64_t StopAllCount() const { return _stopAllCount; }
+    // The volume of the latest play call; 1 before any.
+    float LastVolume() const { return _lastVolume; }
+
+protected:
+    void PlayClip(const AudioClip& clip, float volume) override;
 
 private:
-    std::unordered_map<std::string, int64_t> _playsByClip;
+    // Plays per part of each file, sized when the file is first preloaded or played.
+    std::unordered_map<std::string, std::vector<int64_t>> _playsByClip;
     int64_t _playCount = 0;
     int64_t _audiblePlayCount = 0;
     int64_t _stopAllCount = 0;
+    float _lastVolume = 1.0f;
     bool _muted = false;
 };
 

@@ -1,8 +1,23 @@
 #include "platform/audio/SoundPlayer.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "platform/base/Log.h"
 
 namespace platform {
+
+void SoundPlayer::Play(const AudioClip& clip, float volume) {
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    if (_trace) {
+        EngineLog::Write(
+            clip.parts > 1
+                ? fmt::format("sound: Play({} #{}, {:.2f})", clip.path, clip.part + 1, volume)
+                : fmt::format("sound: Play({}, {:.2f})", clip.path, volume));
+    }
+    PlayClip(clip, volume);
+}
 
 void SoundPlayer::WarnLoadedLate(const AudioClip& clip) {
     Log::Warning("SoundPlayer: " + Describe(clip) +

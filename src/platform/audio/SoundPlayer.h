@@ -7,17 +7,18 @@
 
 namespace platform {
 
-// Plays the app's sound effects: each clip once, no loop, no delay, at the default volume and
-// pitch. Clips are loaded before use, so a shot's play call neither allocates nor reads a file;
-// a clip that is played without having been preloaded is loaded on the spot and that is logged
-// as a warning. A clip that cannot be loaded is logged once and stays silent.
+// Plays the app's sound effects: each clip once, no loop, no delay, at the default pitch and at
+// a volume from 0 to 1 (1, the default, is the clip as authored). Clips are loaded before use,
+// so a play call neither allocates nor reads a file; a clip that is played without having been
+// preloaded is loaded on the spot and that is logged as a warning. A clip that cannot be loaded
+// is logged once and stays silent.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
 
     virtual void Preload(const AudioClip& clip) = 0;
     virtual bool IsLoaded(const AudioClip& clip) const = 0;
-    virtual void Play(const AudioClip& clip) = 0;
+    void Play(const AudioClip& clip, float volume = 1.0f);
     // Stops every sound effect that is playing.
     virtual void StopAll() = 0;
 
@@ -25,12 +26,22 @@ public:
     virtual void SetMute(bool muted) = 0;
     virtual bool IsMuted() const = 0;
 
+    // While on, every play call is written to the engine's log ("sound: Play(...)"), so a
+    // headless run shows which sounds a script made. It costs a log line per call, so it is off
+    // unless asked for.
+    void SetTrace(bool trace) { _trace = trace; }
+
 protected:
-    // The key a clip is kept under: its file, so that two clip objects of the same file share
-    // one loaded sound. A reference into the clip, so looking it up allocates nothing.
+    virtual void PlayClip(const AudioClip& clip, float volume) = 0;
+
+    // The key a clip's file is kept under, so that two clip objects of the same file share one
+    // loaded sound. A reference into the clip, so looking it up allocates nothing.
     static const std::string& KeyOf(const AudioClip& clip) { return clip.file.native(); }
     static void WarnLoadedLate(const AudioClip& clip);
     static std::string Describe(const AudioClip& clip);
+
+private:
+    bool _trace = false;
 };
 
 }  // namespace platform

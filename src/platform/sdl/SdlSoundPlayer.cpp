@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cassert>
+#include <cmath>
 
 #include "platform/audio/NullSoundPlayer.h"
 #include "platform/base/Log.h"
@@ -77,39 +78,78 @@ SdlSoundPlayer::~SdlSoundPlayer() {
 }
 
 void SdlSoundPlayer::Preload(const AudioClip& clip) {
-    if (!_chunks.contains(KeyOf(clip)))
+    const auto it = _chunks.find(KeyOf(clip));
+    if (it == _chunks.end())
         Load(clip);
+    else if (it->second.parts.empty())
+        SplitIntoParts(clip, it->second);
 }
 
 bool SdlSoundPlayer::IsLoaded(const AudioClip& clip) const {
     const auto it = _chunks.find(KeyOf(clip));
-    return it != _chunks.end() && it->second;
+    return it != _chunks.end() && ChunkOf(clip, it->second);
 }
 
-Mix_Chunk* SdlSoundPlayer::Load(const AudioClip& clip) {
+// The whole file is decoded here, Ogg Vorbis included, so a play call only points the mixer at
+// samples in memory.
+SdlSoundPlayer::LoadedSound& SdlSoundPlayer::Load(const AudioClip& clip) {
     OwnedChunk chunk(Mix_LoadWAV(clip.file.c_str()));
     if (!chunk)
         Log::Error("SoundPlayer: cannot load " + Describe(clip) + ": " + MixerError() +
                    "; it stays silent");
-    return _chunks.emplace(KeyOf(clip), std::move(chunk)).first->second.get();
+    LoadedSound& sound =
+        _chunks.emplace(KeyOf(clip), LoadedSound{std::move(chunk), {}}).first->second;
+    SplitIntoParts(clip, sound);
+    return sound;
 }
 
-void SdlSoundPlayer::Play(const AudioClip& clip) {
+void SdlSoundPlayer::SplitIntoParts(const AudioClip& clip, LoadedSound& sound) const {
+    if (clip.parts <= 1 || !sound.whole || _bytesPerFrame <= 0)
+        return;
+    const Uint32 partBytes = sound.whole->alen / static_cast<Uint32>(_bytesPerFrame) /
+                             static_cast<Uint32>(clip.parts) * static_cast<Uint32>(_bytesPerFrame);
+    if (partBytes == 0) {
+        Log::Error("SoundPlayer: " + Describe(clip) + " is too short for " +
+                   std::to_string(clip.parts) + " parts; its parts stay silent");
+        return;
+    }
+    sound.parts.reserve(static_cast<size_t>(clip.parts));
+    for (int i = 0; i < clip.parts; ++i) {
+        sound.parts.emplace_back(
+            Mix_QuickLoad_RAW(sound.whole->abuf + static_cast<size_t>(i) * partBytes, partBytes));
+    }
+}
+
+Mix_Chunk* SdlSoundPlayer::ChunkOf(const AudioClip& clip, const LoadedSound& sound) {
+    if (clip.parts <= 1)
+        return sound.whole.get();
+    if (clip.part < 0 || static_cast<size_t>(clip.part) >= sound.parts.size())
+        return nullptr;
+    return sound.parts[static_cast<size_t>(clip.part)].get();
+}
+
+void SdlSoundPlayer::PlayClip(const AudioClip& clip, float volume) {
     const auto it = _chunks.find(KeyOf(clip));
     Mix_Chunk* chunk = nullptr;
     if (it != _chunks.end()) {
-        chunk = it->second.get();
+        chunk = ChunkOf(clip, it->second);
     } else {
         WarnLoadedLate(clip);
-        chunk = Load(clip);
+        chunk = ChunkOf(clip, Load(clip));
     }
     if (!chunk)
         return;
-    if (Mix_PlayChannel(-1, chunk, 0) >= 0)
+    // A free channel first, and its volume set before it starts, so the sound never plays a
+    // moment at the volume of the one before. Every channel busy: the newest shot matters more
+    // than the tail of the oldest one.
+    int channel = Mix_GroupAvailable(-1);
+    const bool takeOver = channel < 0;
+    if (takeOver)
+        channel = Mix_GroupOldest(-1);
+    if (channel < 0)
         return;
-    // Every channel is busy: the newest shot matters more than the tail of the oldest one.
-    const int oldest = Mix_GroupOldest(-1);
-    if (oldest >= 0 && Mix_PlayChannel(oldest, chunk, 0) >= 0)
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    if (Mix_PlayChannel(channel, chunk, 0) >= 0 && takeOver)
         ++_takenOver;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Result.h"
@@ -34,7 +35,6 @@ public:
 
     void Preload(const AudioClip& clip) override;
     bool IsLoaded(const AudioClip& clip) const override;
-    void Play(const AudioClip& clip) override;
     void StopAll() override;
     void SetMute(bool muted) override;
     bool IsMuted() const override { return _muted; }
@@ -51,12 +51,24 @@ public:
     // Plays that found every channel busy and took over the one that had played longest.
     int64_t TakenOverCount() const { return _takenOver; }
 
+protected:
+    void PlayClip(const AudioClip& clip, float volume) override;
+
 private:
+    // A decoded file, and its parts when clips play it in parts: each part a chunk over the
+    // whole one's samples, so splitting copies nothing.
+    struct LoadedSound {
+        OwnedChunk whole;  // null for a file that failed to load
+        std::vector<OwnedChunk> parts;
+    };
+
     SdlSoundPlayer(int frequency, int outputChannels, int bytesPerFrame, int mixingChannels);
-    Mix_Chunk* Load(const AudioClip& clip);
+    LoadedSound& Load(const AudioClip& clip);
+    void SplitIntoParts(const AudioClip& clip, LoadedSound& sound) const;
+    static Mix_Chunk* ChunkOf(const AudioClip& clip, const LoadedSound& sound);
     static void OnPostMix(void* self, uint8_t* stream, int length);
 
-    std::unordered_map<std::string, OwnedChunk> _chunks;  // null for a clip that failed to load
+    std::unordered_map<std::string, LoadedSound> _chunks;
     const int _frequency;
     const int _outputChannels;
     const int _bytesPerFrame;

@@ -1,6 +1,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -24,9 +25,10 @@ void AppendLittleEndian(std::string& out, uint32_t value, int bytes) {
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
-// A mono 16-bit PCM WAV file: a square wave of the given amplitude.
-std::string SquareWav(int sampleRate, double seconds, int16_t amplitude) {
-    const auto frames = static_cast<uint32_t>(sampleRate * seconds);
+// A mono 16-bit PCM WAV file: a square wave, one stretch of `seconds` at each amplitude.
+std::string SquareWav(int sampleRate, double seconds, std::vector<int16_t> amplitudes) {
+    const auto stretch = static_cast<uint32_t>(sampleRate * seconds);
+    const auto frames = stretch * static_cast<uint32_t>(amplitudes.size());
     std::string wav = "RIFF";
     AppendLittleEndian(wav, 36 + frames * 2, 4);
     wav += "WAVEfmt ";
@@ -40,6 +42,7 @@ std::string SquareWav(int sampleRate, double seconds, int16_t amplitude) {
     wav += "data";
     AppendLittleEndian(wav, frames * 2, 4);
     for (uint32_t i = 0; i < frames; ++i) {
+        const int16_t amplitude = amplitudes[i / stretch];
         const int16_t sample = (i / 20) % 2 == 0 ? amplitude : static_cast<int16_t>(-amplitude);
         AppendLittleEndian(wav, static_cast<uint16_t>(sample), 2);
     }
@@ -89,7 +92,9 @@ class SdlSoundPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        _folder.Write("long.wav", SquareWav(8000, 10.0, 8000));
+        _folder.Write("long.wav", SquareWav(8000, 10.0, {8000}));
+        // Three parts of five seconds, each at its own level.
+        _folder.Write("parts.wav", SquareWav(8000, 5.0, {8000, 2000, 500}));
         static constexpr char kDamaged[] = "RIFF\x10\x00\x00\x00WAVEfmt garbage";
         _folder.Write("damaged.wav", std::string(kDamaged, sizeof kDamaged - 1));
         _folder.Write("empty.wav", "");
@@ -163,6 +168,46 @@ TEST_F(SdlSoundPlayerTest, MuteSilencesTheMixAndUnmuteBringsItBack) {
     const std::vector<int> peaks = watcher.NextPeaks(2);
     ASSERT_EQ(peaks.size(), 2u);
     EXPECT_GT(peaks[1], 1000);
+}
+
+// The loudest sample of a few buffers of the mix, while only `clip` plays at `volume`.
+int PeakOf(SdlSoundPlayer& player, MixWatcher& watcher, const AudioClip& clip, float volume) {
+    player.StopAll();
+    player.Play(clip, volume);
+    const std::vector<int> peaks = watcher.NextPeaks(3);
+    return peaks.empty() ? -1 : *std::max_element(peaks.begin(), peaks.end());
+}
+
+// Each part of a file plays its own share of it, and each play its own volume: a quiet play
+// leaves no trace on the next one of its channel.
+TEST_F(SdlSoundPlayerTest, APartPlaysItsShareOfTheFileAtItsOwnVolume) {
+    const auto player = Open();
+    ASSERT_TRUE(player);
+    const AudioClip whole = Clip("parts.wav");
+    const AudioClip parts[] = {whole.Part(0, 3), whole.Part(1, 3), whole.Part(2, 3)};
+    for (const AudioClip& part : parts) {
+        player->Preload(part);
+        EXPECT_TRUE(player->IsLoaded(part));
+    }
+    MixWatcher watcher;
+    // The resampler from the file's 8 kHz rings a little over the square wave's edges, so the
+    // levels are measured against the first part played whole.
+    const double full = PeakOf(*player, watcher, parts[0], 1.0f);
+    ASSERT_GT(full, 7000);
+    struct Case {
+        const AudioClip& clip;
+        float volume;
+        double level;
+    };
+    const Case cases[] = {
+        {parts[1], 1.0f, 0.25}, {parts[2], 1.0f, 0.0625}, {parts[0], 0.25f, 0.25},
+        {parts[0], 1.0f, 1.0},  {whole, 0.5f, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "part " << c.clip.part << " of " << c.clip.parts << " at " << c.volume);
+        EXPECT_NEAR(PeakOf(*player, watcher, c.clip, c.volume) / full, c.level, 0.02);
+    }
 }
 
 TEST_F(SdlSoundPlayerTest, StopAllHaltsEverySoundAtOnce) {

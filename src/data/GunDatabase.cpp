@@ -8,6 +8,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Templates.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 
 namespace {
@@ -88,7 +89,8 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
             config.id = id.get<int32_t>();
             const auto type = ReadType(gun.at("type"));
             if (!type)
-                return Loaded::Fail(where + ": unknown type " + gun.at("type").dump());
+                return Loaded::Fail(where + ": unknown type " +
+                                    platform::ValueExcerpt(gun.at("type")));
             config.type = *type;
             config.name = gun.value("name", std::string());
             config.unlock = gun.value("unlock", false);

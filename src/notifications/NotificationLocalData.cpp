@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/base/Json.h"
+
 namespace {
 
 int64_t ReadTicks(const nlohmann::json& j, const char* name) {
@@ -41,7 +43,8 @@ void from_json(const nlohmann::json& j, NotificationLocalData& data) {
         int32_t day = 0;
         const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), day);
         if (error != std::errc() || end != key.data() + key.size())
-            throw std::invalid_argument("notificationIds key \"" + key + "\" is not a day number");
+            throw std::invalid_argument("notificationIds key \"" + platform::Excerpt(key) +
+                                        "\" is not a day number");
         data.notificationIds.emplace(day, notification.get<NotificationData>());
     }
     j.at("dailyNotifications").get_to(data.dailyNotifications);

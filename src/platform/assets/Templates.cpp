@@ -6,6 +6,7 @@
 
 #include "platform/assets/FieldBinder.h"
 #include "platform/assets/Resources.h"
+#include "platform/base/Json.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -46,7 +47,7 @@ public:
         if (!node.is_object())
             return Fail(where, "an object entry must be a JSON object");
         const std::string name = node.value("name", std::string("Object"));
-        const std::string here = JoinPath(where, name);
+        const std::string here = JoinPath(where, Excerpt(name));
         const bool rect = node.contains("rect") ||
                           (!node.contains("transform") && parent && parent->GetRectTransform());
         GameObject& object =
@@ -78,7 +79,7 @@ public:
                 const std::string type = entry.is_object() ? entry.value("type", "") : "";
                 auto component = _registry.Create(type);
                 if (!component)
-                    return Fail(here, "unknown component type '" + type + "'");
+                    return Fail(here, "unknown component type '" + Excerpt(type) + "'");
                 Component& added = object.AddComponent(std::move(component));
                 _bindings.push_back({&added, &entry, fmt::format("{} ({})", here, type)});
             }
@@ -142,7 +143,7 @@ public:
             FieldBinder binder(*b.fields, root, resources);
             b.component->BindFields(binder);
             for (const std::string& unknown : binder.UnknownFields()) {
-                Fail(b.where, "no field '" + unknown + "'");
+                Fail(b.where, "no field '" + Excerpt(unknown) + "'");
                 return false;
             }
             if (!binder.Errors().empty()) {
@@ -202,7 +203,8 @@ Result<std::unique_ptr<Prefab>> Prefab::LoadAsset(Resources& resources, std::str
             return Loaded::Fail("template " + std::string(path) + ": too many redirects");
         at = target->get<std::string>();
         if (!IsSafeResourcePath(at))
-            return Loaded::Fail("template " + std::string(path) + ": '" + at + "' is not allowed");
+            return Loaded::Fail("template " + std::string(path) + ": '" + Excerpt(at) +
+                                "' is not allowed");
     }
 }
 

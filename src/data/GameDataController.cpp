@@ -56,14 +56,15 @@ void GameDataController::LoadLocalData() {
     _gunUse = std::make_shared<std::map<int32_t, bool>>();
     if (_store.Exists(kSaveKey)) {
         Log::Info("LoadLocalData 0");
-        auto loaded = _store.Load<SaveGameData>(kSaveKey);
+        auto loaded = ReadStoredRecord();
         if (loaded) {
             _saveGameData = std::move(loaded.Value());
         } else {
             Log::Error(loaded.Error());
             Log::Info("LoadLocalData 1");
             // Kept for whoever wants to look at it; the save below replaces it with defaults.
-            _store.MoveAside(kSaveKey, ".corrupt");
+            // The store leaves a file it could not read where it is.
+            _store.MoveAside(kSaveKey, ".damaged");
             _saveGameData = SaveGameData{};
         }
     } else {
@@ -77,8 +78,23 @@ void GameDataController::LoadLocalData() {
     }
     Log::Info("LoadLocalData 3");
     _idUnlocked.insert(_saveGameData.gunIdUnlocked.begin(), _saveGameData.gunIdUnlocked.end());
-    _saveGameData.openCount += 1;
+    if (_saveGameData.openCount < MAX_OPEN_COUNT)
+        _saveGameData.openCount += 1;
     SaveData();
+}
+
+platform::Result<SaveGameData> GameDataController::ReadStoredRecord() const {
+    auto json = _store.LoadJson(kSaveKey);
+    if (!json)
+        return platform::Result<SaveGameData>::Fail(json.Error());
+    std::vector<std::string> problems;
+    auto record = ReadSaveGameData(json.Value(), problems);
+    // A field that cannot be used keeps its default; the rest of the record is the player's.
+    for (const std::string& problem : problems)
+        Log::Error(kSaveKey + ": " + problem);
+    if (!record)
+        return platform::Result<SaveGameData>::Fail(kSaveKey + ": " + record.Error());
+    return record;
 }
 
 void GameDataController::InitEvents() {

@@ -192,7 +192,9 @@ TEST_F(FileNotificationServiceTest, ADamagedFileIsSetAsideAndTheScheduleStartsEm
         EXPECT_TRUE(Service().Notifications().empty());
         EXPECT_TRUE(Service().Channels().empty());
         EXPECT_TRUE(capture.Contains(std::string(FileNotificationService::SAVE_KEY)));
-        EXPECT_TRUE(_store->Exists(std::string(FileNotificationService::SAVE_KEY) + ".damaged"));
+        const std::string key(FileNotificationService::SAVE_KEY);
+        EXPECT_TRUE(capture.Contains(key + " set aside as " +
+                                     (_folder.Path() / (key + ".damaged-")).string()));
         Service().RegisterChannel(Channel("daily_channel"));
         EXPECT_EQ(Service().Send(Evening(At(2026, 12, 24, 21)), "daily_channel"), 1);
     }

@@ -78,8 +78,7 @@ void GameDataController::LoadLocalData() {
     }
     Log::Info("LoadLocalData 3");
     _idUnlocked.insert(_saveGameData.gunIdUnlocked.begin(), _saveGameData.gunIdUnlocked.end());
-    if (_saveGameData.openCount < MAX_OPEN_COUNT)
-        _saveGameData.openCount += 1;
+    CountLaunch(_saveGameData);
     SaveData();
 }
 
@@ -90,8 +89,9 @@ platform::Result<SaveGameData> GameDataController::ReadStoredRecord() const {
     std::vector<std::string> problems;
     auto record = ReadSaveGameData(json.Value(), problems);
     // A field that cannot be used keeps its default; the rest of the record is the player's.
+    const std::string where = kSaveKey + ": ";
     for (const std::string& problem : problems)
-        Log::Error(kSaveKey + ": " + problem);
+        Log::Error(where + problem);
     if (!record)
         return platform::Result<SaveGameData>::Fail(kSaveKey + ": " + record.Error());
     return record;

@@ -149,6 +149,11 @@ void to_json(nlohmann::json& j, const SaveGameData& data) {
     j["showVideoRewardCount"] = data.showVideoRewardCount;
 }
 
+void CountLaunch(SaveGameData& data) {
+    if (data.openCount < MAX_OPEN_COUNT)
+        data.openCount += 1;
+}
+
 platform::Result<SaveGameData> ReadSaveGameData(const nlohmann::json& j,
                                                 std::vector<std::string>& problems) {
     if (!j.is_object())

@@ -28,6 +28,9 @@ struct SaveGameData {
 // Counting launches stops here, so a record the app writes always reads back.
 inline constexpr int32_t MAX_OPEN_COUNT = std::numeric_limits<int32_t>::max();
 
+// Counts one more launch in the record, up to MAX_OPEN_COUNT.
+void CountLaunch(SaveGameData& data);
+
 // Reads a stored record field by field. Only a value that is not a JSON object is no record at
 // all; that is the one error. Otherwise every field that can be used is kept and every other one
 // keeps its default, with one line in `problems` naming it and quoting a short excerpt ("openCount

@@ -10,7 +10,7 @@
 namespace {
 
 int64_t ReadTicks(const nlohmann::json& j, const char* name) {
-    const auto ticks = j.at(name).get<int64_t>();
+    const auto ticks = platform::WholeNumber<int64_t>(j.at(name), name);
     if (!platform::LocalTime::IsValidTicks(ticks))
         throw std::out_of_range(std::string(name) + " " + std::to_string(ticks) + " is no date");
     return ticks;
@@ -49,5 +49,6 @@ void from_json(const nlohmann::json& j, NotificationLocalData& data) {
     }
     j.at("dailyNotifications").get_to(data.dailyNotifications);
     data.lastTimePlay = ReadTicks(j, "lastTimePlay");
-    j.at("notificationIndex").get_to(data.notificationIndex);
+    data.notificationIndex =
+        platform::WholeNumber<int32_t>(j.at("notificationIndex"), "notificationIndex");
 }

@@ -181,6 +181,11 @@ TEST_F(FileNotificationServiceTest, ADamagedFileIsSetAsideAndTheScheduleStartsEm
         R"({"nextId": 1, "channels": [{"id": "x"}], "notifications": []})",
         R"({"nextId": -4, "channels": [], "notifications": []})",
         R"({"nextId": 2147483647, "channels": [], "notifications": []})",
+        R"({"nextId": 1.5, "channels": [], "notifications": []})",
+        R"({"nextId": 1, "notifications": [], "channels": [{"id": "x", "name": "", "description":
+            "", "importance": "low", "canBypassDnd": false, "canShowBadge": false, "enableLights":
+            false, "enableVibration": true, "vibrationPattern": [0, 2.5e300],
+            "lockScreenVisibility": "public"}]})",
     };
     for (const char* bytes : damaged) {
         SCOPED_TRACE(bytes);

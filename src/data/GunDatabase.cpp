@@ -79,14 +79,13 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
         if (!gun.is_object())
             return Loaded::Fail(where + " must be an object");
         GunConfig config;
+        // Checked as the double it is read as, since a larger one does not fit a float.
+        double fireRate = 0;
         try {
-            const nlohmann::json& id = gun.at("id");
-            if (!id.is_number_integer() ||
-                id.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-                id.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
+            const auto id = platform::FittingWholeNumber<int32_t>(gun.at("id"));
+            if (!id)
                 return Loaded::Fail(where + ": id must be a 32-bit whole number");
-            }
-            config.id = id.get<int32_t>();
+            config.id = *id;
             const auto type = ReadType(gun.at("type"));
             if (!type)
                 return Loaded::Fail(where + ": unknown type " +
@@ -94,8 +93,11 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
             config.type = *type;
             config.name = gun.value("name", std::string());
             config.unlock = gun.value("unlock", false);
-            config.enegy = gun.at("enegy").get<int32_t>();
-            config.fireRate = gun.at("fireRate").get<float>();
+            const auto enegy = platform::FittingWholeNumber<int32_t>(gun.at("enegy"));
+            if (!enegy)
+                return Loaded::Fail(where + ": enegy must be a 32-bit whole number");
+            config.enegy = *enegy;
+            fireRate = gun.at("fireRate").get<double>();
         } catch (const nlohmann::json::exception& e) {
             return Loaded::Fail(where + ": " + e.what());
         }
@@ -104,9 +106,10 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
             return Loaded::Fail(gunName + ": the id is used twice");
         if (config.enegy < 1)
             return Loaded::Fail(gunName + ": enegy must be at least 1");
-        if (!(config.fireRate > 0) || config.fireRate > 1e6f) {
+        if (!(fireRate > 0) || fireRate > 1e6) {
             return Loaded::Fail(gunName + ": fireRate must be above 0");
         }
+        config.fireRate = static_cast<float>(fireRate);
         config.visual = LoadOptionalAsset<platform::Sprite>(resources, gun, "visual", config.id);
         config.soundEffect =
             LoadOptionalAsset<platform::AudioClip>(resources, gun, "soundEffect", config.id);

@@ -346,6 +346,15 @@ TEST_F(GunCatalogueTest, ABrokenDatabaseIsReportedAndTheAppGoesOnWithoutGuns) {
          "fireRate must be above 0"},
         {R"({"data": [{"id": 1, "type": "LASER", "enegy": 3, "fireRate": 1}]})", "unknown type"},
         {R"({"guns": []})", "'data' must be a list"},
+        // Numbers that nlohmann would cut, wrap or convert with undefined behaviour.
+        {R"({"data": [{"id": 1, "type": "STUN", "enegy": 4294967297, "fireRate": 1}]})",
+         "enegy must be a 32-bit whole number"},
+        {R"({"data": [{"id": 1, "type": "STUN", "enegy": 2.5, "fireRate": 1}]})",
+         "enegy must be a 32-bit whole number"},
+        {R"({"data": [{"id": 18446744073709551615, "type": "STUN", "enegy": 3, "fireRate": 1}]})",
+         "id must be a 32-bit whole number"},
+        {R"({"data": [{"id": 1, "type": "STUN", "enegy": 3, "fireRate": 1e300}]})",
+         "fireRate must be above 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,20 +29,28 @@ std::string Excerpt(std::string_view text);
 // excerpt, a list or an object by its size alone, so that no message grows with the input.
 std::string ValueExcerpt(const nlohmann::json& value);
 
-// A whole number that fits T, for readers that throw on damage. nlohmann converts any number to
-// an integer type, a fraction by cutting it and a number beyond the type's range with undefined
-// behaviour; this throws std::invalid_argument naming `what` instead.
+// A JSON value as a whole number of type T, or nullopt when it is none or does not fit. nlohmann
+// converts any number to an integer type, a fraction by cutting it and a number beyond the type's
+// range by wrapping it or with undefined behaviour.
+template <class T>
+requires std::is_integral_v<T> std::optional<T> FittingWholeNumber(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const uint64_t number = value.get<uint64_t>();
+        return std::in_range<T>(number) ? std::optional<T>(static_cast<T>(number)) : std::nullopt;
+    }
+    if (!value.is_number_integer())
+        return std::nullopt;
+    const int64_t number = value.get<int64_t>();
+    return std::in_range<T>(number) ? std::optional<T>(static_cast<T>(number)) : std::nullopt;
+}
+
+// The same for readers that throw on damage: std::invalid_argument naming `what`.
 template <class T>
 requires std::is_integral_v<T> T WholeNumber(const nlohmann::json& value, std::string_view what) {
-    const bool fits =
-        value.is_number_unsigned()
-            ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
-            : value.is_number_integer() && std::in_range<T>(value.get<int64_t>());
-    if (!fits)
-        throw std::invalid_argument(std::string(what) +
-                                    " is not a whole number that fits: " + ValueExcerpt(value));
-    return value.is_number_unsigned() ? static_cast<T>(value.get<uint64_t>())
-                                      : static_cast<T>(value.get<int64_t>());
+    if (const std::optional<T> number = FittingWholeNumber<T>(value))
+        return *number;
+    throw std::invalid_argument(std::string(what) +
+                                " is not a whole number that fits: " + ValueExcerpt(value));
 }
 
 }  // namespace platform

@@ -54,7 +54,7 @@ public:
             if (IsId(id))
                 field.push_back(id.get<int32_t>());
             else
-                bad.Add(ValueExcerpt(id));
+                bad.Add([&] { return ValueExcerpt(id); });
         }
         bad.Report(name, "an entry that is not a gun id", _problems);
     }
@@ -65,11 +65,18 @@ public:
             return;
         field = std::make_shared<std::map<int32_t, bool>>();
         BadEntries bad;
-        for (const auto& [key, used] : value->items()) {
+        for (const auto& member : value->items()) {
+            const std::string& key = member.key();
+            const nlohmann::json& used = member.value();
             int32_t id = 0;
             const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
             if (error != std::errc() || end != key.data() + key.size() || !used.is_boolean())
-                bad.Add("\"" + Excerpt(key) + "\": " + ValueExcerpt(used));
+                bad.Add([&] {
+                    // Appended, not joined with +, which GCC 12 at -O3 takes for an overlap.
+                    std::string entry = "\"";
+                    entry.append(Excerpt(key)).append("\": ").append(ValueExcerpt(used));
+                    return entry;
+                });
             else
                 (*field)[id] = used.get<bool>();
         }
@@ -83,9 +90,10 @@ private:
         std::string first;
         size_t count = 0;
 
-        void Add(std::string excerpt) {
+        template <class Describe>
+        void Add(Describe describe) {
             if (count++ == 0)
-                first = std::move(excerpt);
+                first = describe();
         }
         void Report(const char* name, const char* what, std::vector<std::string>& problems) const {
             if (count == 0)

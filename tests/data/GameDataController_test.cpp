@@ -216,6 +216,7 @@ TEST_F(GameDataControllerTest, ARecordThatCannotBeReadIsLeftAsItIsAndTheAppRunsO
                                                            return -1;
                                                        },
                                                    .now = {}});
+    Store().Flush();  // the app's own saves of its start, done before the log is watched
     log.Clear();
     {
         GameDataController data(engine->GetServices(), engine->GetResources(), unreadable);

@@ -76,8 +76,12 @@ std::string Excerpt(std::string_view text) {
 
 std::string ValueExcerpt(const nlohmann::json& value) {
     switch (value.type()) {
-        case nlohmann::json::value_t::string:
-            return "\"" + Excerpt(value.get_ref<const std::string&>()) + "\"";
+        case nlohmann::json::value_t::string: {
+            // Appended, not joined with +, which GCC 12 at -O3 takes for an overlap.
+            std::string quoted = "\"";
+            quoted.append(Excerpt(value.get_ref<const std::string&>())).append("\"");
+            return quoted;
+        }
         case nlohmann::json::value_t::array:
             return "a list of size " + std::to_string(value.size());
         case nlohmann::json::value_t::object:

@@ -41,10 +41,11 @@ TEST(ParseJsonTest, NestingBeyondTheLimitIsRefusedBeforeATreeIsBuilt) {
 }
 
 TEST(ParseJsonTest, AnErrorQuotesOnlyAShortExcerptOfTheInput) {
+    // Made by appending: GCC 12 at -O3 takes a literal joined with + to a string for an overlap.
     const std::string cases[] = {
-        "\"" + std::string(1000000, 'x'),          // a text that never ends
-        "[1, " + std::string(100000, '7') + "x]",  // a broken number
-        "tru" + std::string(100000, 'e'),
+        std::string("\"").append(1000000, 'x'),                // a text that never ends
+        std::string("[1, ").append(100000, '7').append("x]"),  // a broken number
+        std::string("tru").append(100000, 'e'),
     };
     for (const std::string& text : cases) {
         const auto parsed = ParseJson(text);

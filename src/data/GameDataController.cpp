@@ -64,14 +64,15 @@ void GameDataController::LoadLocalData() {
     _gunUse = std::make_shared<std::map<int32_t, bool>>();
     if (_store.Exists(kSaveKey)) {
         Log::Info("LoadLocalData 0");
-        auto loaded = _store.Load<SaveGameData>(kSaveKey);
+        auto loaded = ReadStoredRecord();
         if (loaded) {
             _saveGameData = std::move(loaded.Value());
         } else {
             Log::Error(loaded.Error());
             Log::Info("LoadLocalData 1");
             // Kept for whoever wants to look at it; the save below replaces it with defaults.
-            _store.MoveAside(kSaveKey, ".corrupt");
+            // The store leaves a file it could not read where it is.
+            _store.MoveAside(kSaveKey, ".damaged");
             _saveGameData = FreshRecord();
         }
     } else {
@@ -85,8 +86,23 @@ void GameDataController::LoadLocalData() {
     }
     Log::Info("LoadLocalData 3");
     _idUnlocked.insert(_saveGameData.gunIdUnlocked.begin(), _saveGameData.gunIdUnlocked.end());
-    _saveGameData.openCount += 1;
+    CountLaunch(_saveGameData);
     SaveData();
+}
+
+platform::Result<SaveGameData> GameDataController::ReadStoredRecord() const {
+    auto json = _store.LoadJson(kSaveKey);
+    if (!json)
+        return platform::Result<SaveGameData>::Fail(json.Error());
+    std::vector<std::string> problems;
+    auto record = ReadSaveGameData(json.Value(), problems);
+    // A field that cannot be used keeps its default; the rest of the record is the player's.
+    const std::string where = kSaveKey + ": ";
+    for (const std::string& problem : problems)
+        Log::Error(where + problem);
+    if (!record)
+        return platform::Result<SaveGameData>::Fail(kSaveKey + ": " + record.Error());
+    return record;
 }
 
 void GameDataController::InitEvents() {

@@ -65,6 +65,8 @@ public:
 private:
     void LoadGunDatabase(platform::Resources& resources);
     void LoadLocalData();
+    // The stored record with every usable field; an error only when the bytes are no record.
+    platform::Result<SaveGameData> ReadStoredRecord() const;
     void InitEvents();
     void OnUseGun(const UseGunEvent& message);
     // Starts a save of the whole record; the caller holds _mutex.

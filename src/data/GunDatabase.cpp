@@ -9,6 +9,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Templates.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 
 namespace {
@@ -60,21 +61,24 @@ Result<GunConfig> ReadEntry(const nlohmann::json& gun, const std::set<int32_t>& 
     if (!gun.is_object())
         return Entry::Fail("it must be an object");
     GunConfig config;
+    // Checked as the double it is read as, since a larger one does not fit a float.
+    double fireRate = 0;
     try {
-        const nlohmann::json& id = gun.at("id");
-        if (!id.is_number_integer() || id.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-            id.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
+        const auto id = platform::FittingWholeNumber<int32_t>(gun.at("id"));
+        if (!id)
             return Entry::Fail("id must be a 32-bit whole number");
-        }
-        config.id = id.get<int32_t>();
+        config.id = *id;
         const auto type = ReadType(gun.at("type"));
         if (!type)
-            return Entry::Fail("unknown type " + gun.at("type").dump());
+            return Entry::Fail("unknown type " + platform::ValueExcerpt(gun.at("type")));
         config.type = *type;
         config.name = gun.value("name", std::string());
         config.unlock = gun.value("unlock", false);
-        config.enegy = gun.at("enegy").get<int32_t>();
-        config.fireRate = gun.at("fireRate").get<float>();
+        const auto enegy = platform::FittingWholeNumber<int32_t>(gun.at("enegy"));
+        if (!enegy)
+            return Entry::Fail("enegy must be a 32-bit whole number");
+        config.enegy = *enegy;
+        fireRate = gun.at("fireRate").get<double>();
     } catch (const nlohmann::json::exception& e) {
         return Entry::Fail(e.what());
     }
@@ -83,8 +87,9 @@ Result<GunConfig> ReadEntry(const nlohmann::json& gun, const std::set<int32_t>& 
         return Entry::Fail(id + ": the id is used twice");
     if (config.enegy < 1)
         return Entry::Fail(id + ": enegy must be at least 1");
-    if (!(config.fireRate > 0) || config.fireRate > 1e6f)
+    if (!(fireRate > 0) || fireRate > 1e6)
         return Entry::Fail(id + ": fireRate must be above 0");
+    config.fireRate = static_cast<float>(fireRate);
     return Entry::Ok(std::move(config));
 }
 

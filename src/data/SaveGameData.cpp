@@ -5,53 +5,137 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/base/Json.h"
+
+using platform::Excerpt;
+using platform::ValueExcerpt;
+
 namespace {
 
 // Far above any catalogue the app ships; a longer list is damage, not data.
 constexpr size_t kMaxEntries = 10000;
 constexpr int32_t kRewardCycle = 5;
 
-[[noreturn]] void Damaged(const std::string& why) {
-    throw std::invalid_argument("savegame.data: " + why);
-}
+// Reads the record's fields one by one; a field that cannot be used is named in `problems` and
+// left as it was.
+class FieldReader {
+public:
+    FieldReader(const nlohmann::json& record, std::vector<std::string>& problems)
+        : _record(record), _problems(problems) {}
 
-bool ReadBool(const nlohmann::json& j, const char* name, bool fallback) {
-    const auto it = j.find(name);
-    if (it == j.end())
-        return fallback;
-    if (!it->is_boolean())
-        Damaged(std::string(name) + " is not true or false");
-    return it->get<bool>();
-}
-
-int32_t ReadCount(const nlohmann::json& j, const char* name, int32_t fallback, int32_t max) {
-    const auto it = j.find(name);
-    if (it == j.end())
-        return fallback;
-    if (!it->is_number_integer())
-        Damaged(std::string(name) + " is not a whole number");
-    const int64_t value = it->get<int64_t>();
-    if (value < 0 || value > max)
-        Damaged(std::string(name) + " is out of range: " + it->dump());
-    return static_cast<int32_t>(value);
-}
-
-int32_t ReadId(const nlohmann::json& value) {
-    if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-        value.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
-        Damaged("a gun id is not a 32-bit whole number: " + value.dump());
+    void Bool(const char* name, bool& field) {
+        const nlohmann::json* value = Find(name);
+        if (!value)
+            return;
+        if (!value->is_boolean())
+            return Problem(std::string(name) + " is not true or false: " + ValueExcerpt(*value));
+        field = value->get<bool>();
     }
-    return value.get<int32_t>();
-}
 
-int32_t ParseIdKey(const std::string& key) {
-    int32_t id = 0;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-    if (error != std::errc() || end != key.data() + key.size()) {
-        Damaged("a used-gun key is not a gun id: " + key);
+    void Count(const char* name, int32_t& field, int32_t max) {
+        const nlohmann::json* value = Find(name);
+        if (!value)
+            return;
+        if (!value->is_number_integer())
+            return Problem(std::string(name) + " is not a whole number: " + ValueExcerpt(*value));
+        // A whole number above the largest signed 64-bit one is kept unsigned by the reader.
+        if (value->is_number_unsigned() ? value->get<uint64_t>() > static_cast<uint64_t>(max)
+                                        : value->get<int64_t>() < 0 || value->get<int64_t>() > max)
+            return Problem(std::string(name) + " is out of range: " + ValueExcerpt(*value));
+        field = static_cast<int32_t>(value->get<int64_t>());
     }
-    return id;
-}
+
+    void Ids(const char* name, std::vector<int32_t>& field) {
+        const nlohmann::json* value = Find(name);
+        if (!value || !Sized(name, *value, nlohmann::json::value_t::array, "a list"))
+            return;
+        BadEntries bad;
+        for (const nlohmann::json& id : *value) {
+            if (IsId(id))
+                field.push_back(id.get<int32_t>());
+            else
+                bad.Add([&] { return ValueExcerpt(id); });
+        }
+        bad.Report(name, "an entry that is not a gun id", _problems);
+    }
+
+    void UsedMap(const char* name, std::shared_ptr<std::map<int32_t, bool>>& field) {
+        const nlohmann::json* value = Find(name);
+        if (!value || !Sized(name, *value, nlohmann::json::value_t::object, "a map"))
+            return;
+        field = std::make_shared<std::map<int32_t, bool>>();
+        BadEntries bad;
+        for (const auto& member : value->items()) {
+            const std::string& key = member.key();
+            const nlohmann::json& used = member.value();
+            int32_t id = 0;
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+            if (error != std::errc() || end != key.data() + key.size() || !used.is_boolean())
+                bad.Add([&] {
+                    // Appended, not joined with +, which GCC 12 at -O3 takes for an overlap.
+                    std::string entry = "\"";
+                    entry.append(Excerpt(key)).append("\": ").append(ValueExcerpt(used));
+                    return entry;
+                });
+            else
+                (*field)[id] = used.get<bool>();
+        }
+        bad.Report(name, "an entry that is not a gun id and true or false", _problems);
+    }
+
+private:
+    // The first entry that could not be used is quoted; the others are only counted, so that a
+    // list of garbage gives one short line.
+    struct BadEntries {
+        std::string first;
+        size_t count = 0;
+
+        template <class Describe>
+        void Add(Describe describe) {
+            if (count++ == 0)
+                first = describe();
+        }
+        void Report(const char* name, const char* what, std::vector<std::string>& problems) const {
+            if (count == 0)
+                return;
+            std::string line = std::string(name) + " holds " + what + ": " + first;
+            if (count > 1)
+                line += " (and " + std::to_string(count - 1) + " more, all left out)";
+            problems.push_back(std::move(line));
+        }
+    };
+
+    // A null member counts as missing: older records wrote an absent list that way.
+    const nlohmann::json* Find(const char* name) const {
+        const auto it = _record.find(name);
+        return it == _record.end() || it->is_null() ? nullptr : &*it;
+    }
+
+    bool Sized(const char* name, const nlohmann::json& value, nlohmann::json::value_t type,
+               const char* kind) {
+        if (value.type() != type) {
+            Problem(std::string(name) + " is not " + kind + ": " + ValueExcerpt(value));
+            return false;
+        }
+        if (value.size() > kMaxEntries) {
+            Problem(std::string(name) + " holds " + std::to_string(value.size()) + " entries");
+            return false;
+        }
+        return true;
+    }
+
+    static bool IsId(const nlohmann::json& id) {
+        if (id.is_number_unsigned())
+            return id.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+        return id.is_number_integer() && id.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+               id.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+    }
+
+    void Problem(std::string line) { _problems.push_back(std::move(line)); }
+
+    const nlohmann::json& _record;
+    std::vector<std::string>& _problems;
+};
 
 }  // namespace
 
@@ -73,39 +157,37 @@ void to_json(nlohmann::json& j, const SaveGameData& data) {
     j["showVideoRewardCount"] = data.showVideoRewardCount;
 }
 
-void from_json(const nlohmann::json& j, SaveGameData& data) {
+void CountLaunch(SaveGameData& data) {
+    if (data.openCount < MAX_OPEN_COUNT)
+        data.openCount += 1;
+}
+
+platform::Result<SaveGameData> ReadSaveGameData(const nlohmann::json& j,
+                                                std::vector<std::string>& problems) {
     if (!j.is_object())
-        Damaged("the record is not a JSON object");
+        return platform::Result<SaveGameData>::Fail("the record is not a JSON object but " +
+                                                    ValueExcerpt(j));
     SaveGameData read;
-    if (const auto it = j.find("gunIdUnlocked"); it != j.end() && !it->is_null()) {
-        if (!it->is_array())
-            Damaged("gunIdUnlocked is not a list");
-        if (it->size() > kMaxEntries)
-            Damaged("gunIdUnlocked holds " + std::to_string(it->size()) + " entries");
-        for (const auto& id : *it)
-            read.gunIdUnlocked.push_back(ReadId(id));
-    }
-    if (const auto it = j.find("gunUsed"); it != j.end() && !it->is_null()) {
-        if (!it->is_object())
-            Damaged("gunUsed is not a map");
-        if (it->size() > kMaxEntries)
-            Damaged("gunUsed holds " + std::to_string(it->size()) + " entries");
-        read.gunUsed = std::make_shared<std::map<int32_t, bool>>();
-        for (const auto& [key, value] : it->items()) {
-            if (!value.is_boolean())
-                Damaged("gunUsed[" + key + "] is not true or false");
-            (*read.gunUsed)[ParseIdKey(key)] = value.get<bool>();
-        }
-    }
-    read.isShowRatePopup = ReadBool(j, "isShowRatePopup", read.isShowRatePopup);
-    read.isSoundOn = ReadBool(j, "isSoundOn", read.isSoundOn);
-    read.isFlashOn = ReadBool(j, "isFlashOn", read.isFlashOn);
-    read.isVibrateOn = ReadBool(j, "isVibrateOn", read.isVibrateOn);
-    read.openCount =
-        ReadCount(j, "openCount", read.openCount, std::numeric_limits<int32_t>::max() - 1);
-    read.isPlayTut = ReadBool(j, "isPlayTut", read.isPlayTut);
-    read.isPlayTut1 = ReadBool(j, "isPlayTut1", read.isPlayTut1);
-    read.showVideoRewardCount =
-        ReadCount(j, "showVideoRewardCount", read.showVideoRewardCount, kRewardCycle - 1);
-    data = std::move(read);
+    FieldReader fields(j, problems);
+    fields.Ids("gunIdUnlocked", read.gunIdUnlocked);
+    fields.UsedMap("gunUsed", read.gunUsed);
+    fields.Bool("isShowRatePopup", read.isShowRatePopup);
+    fields.Bool("isSoundOn", read.isSoundOn);
+    fields.Bool("isFlashOn", read.isFlashOn);
+    fields.Bool("isVibrateOn", read.isVibrateOn);
+    fields.Count("openCount", read.openCount, MAX_OPEN_COUNT);
+    fields.Bool("isPlayTut", read.isPlayTut);
+    fields.Bool("isPlayTut1", read.isPlayTut1);
+    fields.Count("showVideoRewardCount", read.showVideoRewardCount, kRewardCycle - 1);
+    return platform::Result<SaveGameData>::Ok(std::move(read));
+}
+
+void from_json(const nlohmann::json& j, SaveGameData& data) {
+    std::vector<std::string> problems;
+    auto read = ReadSaveGameData(j, problems);
+    if (!read)
+        throw std::invalid_argument("savegame.data: " + read.Error());
+    if (!problems.empty())
+        throw std::invalid_argument("savegame.data: " + problems.front());
+    data = std::move(read.Value());
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
+
+#include "platform/base/Result.h"
 
 // The persisted player record, saved under "savegame.data" with these member names.
 struct SaveGameData {
@@ -21,9 +25,22 @@ struct SaveGameData {
     int32_t showVideoRewardCount = 0;
 };
 
-// Reading checks every value: a wrong type, a negative count, a reward counter outside its
-// cycle or a list far longer than any catalogue throws, so the store reports the record as
-// damaged instead of handing out absurd data. Unknown members are ignored, missing ones keep
-// their defaults.
+// Counting launches stops here, so a record the app writes always reads back.
+inline constexpr int32_t MAX_OPEN_COUNT = std::numeric_limits<int32_t>::max();
+
+// Counts one more launch in the record, up to MAX_OPEN_COUNT.
+void CountLaunch(SaveGameData& data);
+
+// Reads a stored record field by field. Only a value that is not a JSON object is no record at
+// all; that is the one error. Otherwise every field that can be used is kept and every other one
+// keeps its default, with one line in `problems` naming it and quoting a short excerpt ("openCount
+// is out of range: -1"): a wrong type, a negative count, a reward counter outside its cycle, a
+// list far longer than any catalogue. An unlock list or used-gun map loses only the entries that
+// are not gun ids. Unknown members are ignored, missing ones keep their defaults.
+platform::Result<SaveGameData> ReadSaveGameData(const nlohmann::json& j,
+                                                std::vector<std::string>& problems);
+
+// from_json is the strict form: a record with any problem throws the first one, so a store's
+// typed load reports it instead of handing out a record that differs from the stored one.
 void to_json(nlohmann::json& j, const SaveGameData& data);
 void from_json(const nlohmann::json& j, SaveGameData& data);

@@ -5,10 +5,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/base/Json.h"
+
 namespace {
 
 int64_t ReadTicks(const nlohmann::json& j, const char* name) {
-    const auto ticks = j.at(name).get<int64_t>();
+    const auto ticks = platform::WholeNumber<int64_t>(j.at(name), name);
     if (!platform::LocalTime::IsValidTicks(ticks))
         throw std::out_of_range(std::string(name) + " " + std::to_string(ticks) + " is no date");
     return ticks;
@@ -41,10 +43,12 @@ void from_json(const nlohmann::json& j, NotificationLocalData& data) {
         int32_t day = 0;
         const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), day);
         if (error != std::errc() || end != key.data() + key.size())
-            throw std::invalid_argument("notificationIds key \"" + key + "\" is not a day number");
+            throw std::invalid_argument("notificationIds key \"" + platform::Excerpt(key) +
+                                        "\" is not a day number");
         data.notificationIds.emplace(day, notification.get<NotificationData>());
     }
     j.at("dailyNotifications").get_to(data.dailyNotifications);
     data.lastTimePlay = ReadTicks(j, "lastTimePlay");
-    j.at("notificationIndex").get_to(data.notificationIndex);
+    data.notificationIndex =
+        platform::WholeNumber<int32_t>(j.at("notificationIndex"), "notificationIndex");
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -95,27 +98,89 @@ TEST_F(GameDataControllerTest, EveryChangeIsSavedAtOnce) {
     EXPECT_TRUE(log.Contains("SaveData1 done"));
 }
 
-TEST_F(GameDataControllerTest, DamagedRecordsAreSetAsideAndReplacedByDefaults) {
+// The copies of damaged records set aside in the data folder, by name.
+std::vector<std::string> AsideCopies(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("savegame.data.", 0) == 0)
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(GameDataControllerTest, BytesThatAreNoRecordAreSetAsideAndReplacedByDefaults) {
     struct Case {
         const char* what;
         std::string text;
     };
-    const std::string millionIds = [] {
-        std::string ids = R"({"gunIdUnlocked": [)";
-        for (int i = 0; i < 1000000; ++i)
-            ids += i ? ",1" : "1";
-        return ids + "]}";
-    }();
     const Case cases[] = {
         {"truncated", R"({"gunIdUnlocked": [1, 2], "isSoundOn": fal)"},
         {"not JSON", "\x89PNG garbage"},
         {"empty", ""},
-        {"wrong type", R"({"isSoundOn": "yes"})"},
-        {"negative open count", R"({"openCount": -5})"},
-        {"reward counter off its cycle", R"({"showVideoRewardCount": 9})"},
         {"a list, not a record", R"([1, 2, 3])"},
-        {"bad used-gun key", R"({"gunUsed": {"twelve": true}})"},
-        {"a million unlocks", millionIds},
+        {"a text, not a record", R"("openCount")"},
+        {"nested 50,000 lists deep",
+         R"({"gunIdUnlocked":[)" + std::string(50000, '[') + std::string(50000, ']') + "]}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stop();
+        log.Clear();
+        for (const std::string& name : AsideCopies(dataDir.Path()))
+            std::filesystem::remove(dataDir.Path() / name);
+        dataDir.Write("savegame.data", c.text);
+        GameDataController& controller = Launch();
+        EXPECT_TRUE(log.Contains("LoadLocalData 1"));
+        EXPECT_EQ(controller.GetOpenCount(), 1);
+        EXPECT_TRUE(controller.IsSoundOn());
+        const std::vector<std::string> aside = AsideCopies(dataDir.Path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside[0].rfind("savegame.data.damaged-", 0), 0u) << aside[0];
+        EXPECT_EQ(ReadFile(dataDir.Path() / aside[0]), c.text)
+            << "the damaged record is kept for inspection";
+        EXPECT_TRUE(log.Contains("set aside as " + (dataDir.Path() / aside[0]).string()));
+        for (const std::string& line : log.Lines())
+            EXPECT_LE(line.size(), 400u) << "a message quotes only an excerpt";
+        EXPECT_EQ(Stored().openCount, 1);
+    }
+}
+
+TEST_F(GameDataControllerTest, ABadFieldTakesItsDefaultAndTheRestOfTheRecordIsKept) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string logged;
+    };
+    const std::string millionIds = [] {
+        std::string ids = R"({"isFlashOn": false, "gunIdUnlocked": [)";
+        for (int i = 0; i < 1000000; ++i)
+            ids += i ? ",1" : "1";
+        return ids + "]}";
+    }();
+    const std::string kept = R"("gunIdUnlocked": [11, 13], "isFlashOn": false)";
+    const Case cases[] = {
+        {"reward counter off its cycle",
+         "{" + kept + R"(, "openCount": 4, "showVideoRewardCount": 5})",
+         "savegame.data: showVideoRewardCount is out of range: 5"},
+        {"negative open count", "{" + kept + R"(, "openCount": -1})",
+         "savegame.data: openCount is out of range: -1"},
+        {"open count of another type", "{" + kept + R"(, "openCount": "4"})",
+         "savegame.data: openCount is not a whole number: \"4\""},
+        {"a sign before a used-gun key", "{" + kept + R"(, "gunUsed": {"+10": true, "12": true}})",
+         "savegame.data: gunUsed holds an entry that is not a gun id and true or false: "
+         "\"+10\": true"},
+        {"a setting written as a number", "{" + kept + R"(, "isSoundOn": 1})",
+         "savegame.data: isSoundOn is not true or false: 1"},
+        {"a text among the unlocks", R"({"gunIdUnlocked": [11, "x", 13, [], 4294967296],
+                                        "isFlashOn": false})",
+         "savegame.data: gunIdUnlocked holds an entry that is not a gun id: \"x\" "
+         "(and 2 more, all left out)"},
+        {"a million unlocks", millionIds, "savegame.data: gunIdUnlocked holds 1000000 entries"},
+        {"a deep but allowed value",
+         "{" + kept + R"(, "isPlayTut": )" + std::string(60, '[') + std::string(60, ']') + "}",
+         "savegame.data: isPlayTut is not true or false: a list of size 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,12 +188,73 @@ TEST_F(GameDataControllerTest, DamagedRecordsAreSetAsideAndReplacedByDefaults) {
         log.Clear();
         dataDir.Write("savegame.data", c.text);
         GameDataController& controller = Launch();
-        EXPECT_TRUE(log.Contains("LoadLocalData 1"));
-        EXPECT_EQ(controller.GetOpenCount(), 1);
+        EXPECT_EQ(log.Count(c.logged), 1u);
+        EXPECT_FALSE(log.Contains("LoadLocalData 1"));
+        EXPECT_TRUE(AsideCopies(dataDir.Path()).empty())
+            << "a record with a bad field is no damage";
+        EXPECT_FALSE(controller.IsFlashOn()) << "a valid field is kept";
         EXPECT_TRUE(controller.IsSoundOn());
-        EXPECT_EQ(ReadFile(dataDir.Path() / "savegame.data.corrupt"), c.text)
-            << "the damaged record is kept for inspection";
-        EXPECT_EQ(Stored().openCount, 1);
+        const SaveGameData stored = Stored();
+        EXPECT_FALSE(stored.isFlashOn);
+        EXPECT_EQ(stored.showVideoRewardCount, 0);
+        if (c.text != millionIds) {
+            EXPECT_EQ(stored.gunIdUnlocked, (std::vector<int32_t>{11, 13}));
+        }
+        GameDataController& again = Relaunch();
+        EXPECT_FALSE(log.Contains("LoadLocalData 1"));
+        EXPECT_FALSE(again.IsFlashOn());
+        if (c.text.find("gunUsed") != std::string::npos) {
+            EXPECT_TRUE(again.IsGunUsed(12)) << "the good entries of the used-gun map are kept";
+        }
+    }
+}
+
+TEST_F(GameDataControllerTest, ARecordThatCannotBeReadIsLeftAsItIsAndTheAppRunsOnDefaults) {
+    Start();
+    const TempDir folder;
+    const std::string progress = R"({"gunIdUnlocked": [11], "openCount": 7, "isSoundOn": false})";
+    folder.Write("savegame.data", progress);
+    // Tests run as root, whom no file permission stops, so the refusal is the store's seam.
+    platform::SaveStore unreadable(folder.Path(), {.openForReading =
+                                                       [](const std::filesystem::path&) {
+                                                           errno = EACCES;
+                                                           return -1;
+                                                       },
+                                                   .now = {}});
+    Store().Flush();  // the app's own saves of its start, done before the log is watched
+    log.Clear();
+    {
+        GameDataController data(engine->GetServices(), engine->GetResources(), unreadable);
+        EXPECT_EQ(data.GetOpenCount(), 1);
+        EXPECT_TRUE(data.IsSoundOn());
+        data.OnSoundChange(false);
+        EXPECT_FALSE(data.IsSoundOn()) << "the session goes on in memory";
+        unreadable.Flush();
+    }
+    EXPECT_TRUE(log.Contains("savegame.data: cannot be read: Permission denied"));
+    EXPECT_TRUE(log.Contains("LoadLocalData 1"));
+    EXPECT_FALSE(log.Contains("set aside"));
+    EXPECT_FALSE(log.Contains("SaveData1 done"));
+    EXPECT_EQ(ReadFile(folder.Path() / "savegame.data"), progress);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(GameDataControllerTest, TheOpenCountStopsAtItsLargestValueAndAlwaysReadsBack) {
+    struct Case {
+        int64_t stored;
+        int32_t afterLaunch;
+    };
+    constexpr int32_t largest = std::numeric_limits<int32_t>::max();
+    const Case cases[] = {{largest - 1, largest}, {largest, largest}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Stop();
+        log.Clear();
+        dataDir.Write("savegame.data", R"({"openCount": )" + std::to_string(c.stored) + "}");
+        EXPECT_EQ(Launch().GetOpenCount(), c.afterLaunch);
+        EXPECT_EQ(Relaunch().GetOpenCount(), largest);
+        EXPECT_FALSE(log.Contains("LoadLocalData 1"));
+        EXPECT_FALSE(log.Contains("out of range"));
     }
 }
 
@@ -225,6 +351,14 @@ TEST_F(GunCatalogueTest, ABadEntryIsLeftOutAndLoggedAndTheRestLoads) {
         {R"({"id": 2, "type": "LASER", "enegy": 3, "fireRate": 1})", "unknown type"},
         {R"({"id": 2, "type": "STUN", "fireRate": 1})", "enegy"},
         {R"("a gun")", "it must be an object"},
+        // Numbers that nlohmann would cut, wrap or convert with undefined behaviour.
+        {R"({"id": 2, "type": "STUN", "enegy": 4294967297, "fireRate": 1})",
+         "enegy must be a 32-bit whole number"},
+        {R"({"id": 2, "type": "STUN", "enegy": 2.5, "fireRate": 1})",
+         "enegy must be a 32-bit whole number"},
+        {R"({"id": 18446744073709551615, "type": "STUN", "enegy": 3, "fireRate": 1})",
+         "id must be a 32-bit whole number"},
+        {R"({"id": 2, "type": "STUN", "enegy": 3, "fireRate": 1e300})", "fireRate must be above 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);

@@ -141,7 +141,7 @@ bool FieldBinder::Read(const nlohmann::json& j, GameObject*& out, std::string& w
     }
     out = _root.FindPath(j.get<std::string>());
     if (!out)
-        why = "path '" + j.get<std::string>() + "' resolves to nothing";
+        why = "path '" + Excerpt(j.get<std::string>()) + "' resolves to nothing";
     return out != nullptr;
 }
 

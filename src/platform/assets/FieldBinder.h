@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/assets/Resources.h"
+#include "platform/base/Json.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -65,7 +66,8 @@ private:
         }
         out = object->GetComponent<T>();
         if (!out)
-            why = "object '" + j.get<std::string>() + "' has no component of the wanted type";
+            why = "object '" + Excerpt(j.get<std::string>()) +
+                  "' has no component of the wanted type";
         return out != nullptr;
     }
 

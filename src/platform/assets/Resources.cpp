@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/Json.h"
+
 namespace platform {
 
 bool IsSafeResourcePath(std::string_view path) {
@@ -26,7 +28,7 @@ bool IsSafeResourcePath(std::string_view path) {
 Result<std::filesystem::path> Resources::FindFile(
     std::string_view path, std::initializer_list<std::string_view> extensions) const {
     if (!IsSafeResourcePath(path)) {
-        return Result<std::filesystem::path>::Fail("resource path '" + std::string(path) +
+        return Result<std::filesystem::path>::Fail("resource path '" + Excerpt(path) +
                                                    "' is not allowed");
     }
     for (const std::string_view ext : extensions) {
@@ -36,8 +38,8 @@ Result<std::filesystem::path> Resources::FindFile(
             return Result<std::filesystem::path>::Ok(std::move(file));
         }
     }
-    return Result<std::filesystem::path>::Fail("resource '" + std::string(path) +
-                                               "' not found in " + _root.string());
+    return Result<std::filesystem::path>::Fail("resource '" + Excerpt(path) + "' not found in " +
+                                               _root.string());
 }
 
 Result<const nlohmann::json*> Resources::LoadJson(std::string_view path) {
@@ -50,12 +52,12 @@ Result<const nlohmann::json*> Resources::LoadJson(std::string_view path) {
     std::ifstream in(file.Value());
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (parsed.is_discarded()) {
-        return Result<const nlohmann::json*>::Fail("resource '" + std::string(path) +
-                                                   "' is not valid JSON");
+    auto parsed = ParseJson(text.str());
+    if (!parsed) {
+        return Result<const nlohmann::json*>::Fail("resource '" + Excerpt(path) +
+                                                   "' is not valid JSON: " + parsed.Error());
     }
-    const auto [it, inserted] = _json.emplace(std::string(path), std::move(parsed));
+    const auto [it, inserted] = _json.emplace(std::string(path), std::move(parsed.Value()));
     return Result<const nlohmann::json*>::Ok(&it->second);
 }
 

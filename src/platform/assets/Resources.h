@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "platform/base/Json.h"
 #include "platform/base/Result.h"
 
 namespace platform {
@@ -74,7 +75,7 @@ Result<const T*> Resources::Load(std::string_view path) {
         return Result<const T*>::Ok(static_cast<const T*>(it->second.get()));
     }
     if (!IsSafeResourcePath(path)) {
-        return Result<const T*>::Fail("resource path '" + std::string(path) + "' is not allowed");
+        return Result<const T*>::Fail("resource path '" + Excerpt(path) + "' is not allowed");
     }
     auto loaded = T::LoadAsset(*this, path);
     if (!loaded)

@@ -6,6 +6,7 @@
 
 #include "platform/assets/FieldBinder.h"
 #include "platform/assets/Resources.h"
+#include "platform/base/Json.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -22,6 +23,15 @@ struct PendingBinding {
 
 std::string JoinPath(const std::string& base, const std::string& name) {
     return base.empty() ? name : base + "/" + name;
+}
+
+// A member that must be a text when present; nullptr when it is absent.
+const nlohmann::json* FindText(const nlohmann::json& node, const char* key, bool& wrongType) {
+    const auto it = node.find(key);
+    if (it == node.end())
+        return nullptr;
+    wrongType = !it->is_string();
+    return wrongType ? nullptr : &*it;
 }
 
 bool ReadVec(const nlohmann::json& node, const char* key, float* out, size_t count) {
@@ -45,8 +55,12 @@ public:
     GameObject* Build(const nlohmann::json& node, GameObject* parent, const std::string& where) {
         if (!node.is_object())
             return Fail(where, "an object entry must be a JSON object");
-        const std::string name = node.value("name", std::string("Object"));
-        const std::string here = JoinPath(where, name);
+        bool wrongType = false;
+        const nlohmann::json* named = FindText(node, "name", wrongType);
+        if (wrongType)
+            return Fail(where, "'name' must be a text");
+        const std::string name = named ? named->get<std::string>() : std::string("Object");
+        const std::string here = JoinPath(where, Excerpt(name));
         const bool rect = node.contains("rect") ||
                           (!node.contains("transform") && parent && parent->GetRectTransform());
         GameObject& object =
@@ -75,10 +89,12 @@ public:
             if (!comps->is_array())
                 return Fail(here, "'components' must be a list");
             for (const auto& entry : *comps) {
-                const std::string type = entry.is_object() ? entry.value("type", "") : "";
+                const nlohmann::json* typed =
+                    entry.is_object() ? FindText(entry, "type", wrongType) : nullptr;
+                const std::string type = typed ? typed->get<std::string>() : std::string();
                 auto component = _registry.Create(type);
                 if (!component)
-                    return Fail(here, "unknown component type '" + type + "'");
+                    return Fail(here, "unknown component type '" + Excerpt(type) + "'");
                 Component& added = object.AddComponent(std::move(component));
                 _bindings.push_back({&added, &entry, fmt::format("{} ({})", here, type)});
             }
@@ -122,7 +138,7 @@ public:
                      "sizeDelta as lists of 2 numbers");
                 return false;
             }
-            if (rt->value("stretch", false)) {
+            if (rt->is_object() && rt->value("stretch", nlohmann::json()) == true) {
                 rect.StretchOverParent();
             } else {
                 rect.anchorMin = {amin[0], amin[1]};
@@ -142,7 +158,7 @@ public:
             FieldBinder binder(*b.fields, root, resources);
             b.component->BindFields(binder);
             for (const std::string& unknown : binder.UnknownFields()) {
-                Fail(b.where, "no field '" + unknown + "'");
+                Fail(b.where, "no field '" + Excerpt(unknown) + "'");
                 return false;
             }
             if (!binder.Errors().empty()) {
@@ -202,7 +218,8 @@ Result<std::unique_ptr<Prefab>> Prefab::LoadAsset(Resources& resources, std::str
             return Loaded::Fail("template " + std::string(path) + ": too many redirects");
         at = target->get<std::string>();
         if (!IsSafeResourcePath(at))
-            return Loaded::Fail("template " + std::string(path) + ": '" + at + "' is not allowed");
+            return Loaded::Fail("template " + std::string(path) + ": '" + Excerpt(at) +
+                                "' is not allowed");
     }
 }
 

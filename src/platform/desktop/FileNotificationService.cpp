@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 
 namespace platform {
@@ -19,9 +20,36 @@ NLOHMANN_JSON_SERIALIZE_ENUM(LockScreenVisibility, {{LockScreenVisibility::Priva
                                                     {LockScreenVisibility::Secret, "secret"},
                                                     {LockScreenVisibility::Public, "public"}})
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NotificationChannel, id, name, description, importance,
-                                   canBypassDnd, canShowBadge, enableLights, enableVibration,
-                                   vibrationPattern, lockScreenVisibility)
+void to_json(nlohmann::json& j, const NotificationChannel& c) {
+    j = {{"id", c.id},
+         {"name", c.name},
+         {"description", c.description},
+         {"importance", c.importance},
+         {"canBypassDnd", c.canBypassDnd},
+         {"canShowBadge", c.canShowBadge},
+         {"enableLights", c.enableLights},
+         {"enableVibration", c.enableVibration},
+         {"vibrationPattern", c.vibrationPattern},
+         {"lockScreenVisibility", c.lockScreenVisibility}};
+}
+
+void from_json(const nlohmann::json& j, NotificationChannel& c) {
+    j.at("id").get_to(c.id);
+    j.at("name").get_to(c.name);
+    j.at("description").get_to(c.description);
+    j.at("importance").get_to(c.importance);
+    j.at("canBypassDnd").get_to(c.canBypassDnd);
+    j.at("canShowBadge").get_to(c.canShowBadge);
+    j.at("enableLights").get_to(c.enableLights);
+    j.at("enableVibration").get_to(c.enableVibration);
+    const nlohmann::json& pattern = j.at("vibrationPattern");
+    if (!pattern.is_array())
+        throw std::invalid_argument("vibrationPattern is not a list");
+    c.vibrationPattern.clear();
+    for (const nlohmann::json& step : pattern)
+        c.vibrationPattern.push_back(WholeNumber<int64_t>(step, "a vibration step"));
+    j.at("lockScreenVisibility").get_to(c.lockScreenVisibility);
+}
 
 void to_json(nlohmann::json& j, const ScheduledNotification& s) {
     const Notification& n = s.notification;
@@ -41,19 +69,19 @@ void to_json(nlohmann::json& j, const ScheduledNotification& s) {
 
 void from_json(const nlohmann::json& j, ScheduledNotification& s) {
     Notification& n = s.notification;
-    j.at("id").get_to(s.id);
+    s.id = WholeNumber<int32_t>(j.at("id"), "id");
     j.at("channelId").get_to(s.channelId);
     j.at("title").get_to(n.title);
     j.at("text").get_to(n.text);
     j.at("smallIcon").get_to(n.smallIcon);
     j.at("largeIcon").get_to(n.largeIcon);
-    const auto ticks = j.at("fireTimeInTicks").get<int64_t>();
+    const auto ticks = WholeNumber<int64_t>(j.at("fireTimeInTicks"), "fireTimeInTicks");
     if (!LocalTime::IsValidTicks(ticks))
         throw std::out_of_range("fireTimeInTicks " + std::to_string(ticks) + " is no date");
     n.fireTime = LocalTime::FromTicks(ticks);
-    s.fireInstant =
-        std::chrono::sys_seconds(std::chrono::seconds(j.at("fireInstant").get<int64_t>()));
-    j.at("number").get_to(n.number);
+    s.fireInstant = std::chrono::sys_seconds(
+        std::chrono::seconds(WholeNumber<int64_t>(j.at("fireInstant"), "fireInstant")));
+    n.number = WholeNumber<int32_t>(j.at("number"), "number");
     j.at("shouldAutoCancel").get_to(n.shouldAutoCancel);
     j.at("showInForeground").get_to(n.showInForeground);
     j.at("cancelled").get_to(s.cancelled);
@@ -64,7 +92,7 @@ void to_json(nlohmann::json& j, const FileNotificationService::State& s) {
 }
 
 void from_json(const nlohmann::json& j, FileNotificationService::State& s) {
-    j.at("nextId").get_to(s.nextId);
+    s.nextId = WholeNumber<int32_t>(j.at("nextId"), "nextId");
     j.at("channels").get_to(s.channels);
     j.at("notifications").get_to(s.notifications);
     constexpr int32_t lastId = std::numeric_limits<int32_t>::max() - 1;

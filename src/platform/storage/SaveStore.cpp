@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
+#include <ctime>
+#include <optional>
 #include <system_error>
+#include <utility>
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 
 namespace platform {
@@ -87,9 +91,52 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+SaveStoreSystem WithDefaults(SaveStoreSystem system) {
+    if (!system.openForReading) {
+        system.openForReading = [](const std::filesystem::path& path) {
+            return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        };
+    }
+    if (!system.now)
+        system.now = [] { return std::chrono::system_clock::now(); };
+    return system;
+}
+
+// "20261225T085000Z": sorts as the times do.
+std::string UtcStamp(std::chrono::system_clock::time_point when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    char text[32] = "00000000T000000Z";
+    if (::gmtime_r(&seconds, &utc))
+        std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// A copy set aside is named prefix + stamp, then "-2", "-3" ... within one second. Its place
+// among the copies: by stamp, then by that number; nullopt for a file that is no such copy.
+std::optional<std::pair<std::string, unsigned long>> AsideOrder(const std::string& name,
+                                                                const std::string& prefix) {
+    constexpr size_t kStampLength = 16;
+    if (name.size() < prefix.size() + kStampLength || name.compare(0, prefix.size(), prefix) != 0)
+        return std::nullopt;
+    std::string stamp = name.substr(prefix.size(), kStampLength);
+    const std::string rest = name.substr(prefix.size() + kStampLength);
+    if (rest.empty())
+        return std::make_pair(std::move(stamp), 1UL);
+    if (rest.size() < 2 || rest.size() > 10 || rest[0] != '-' ||
+        rest.find_first_not_of("0123456789", 1) != std::string::npos)
+        return std::nullopt;
+    return std::make_pair(std::move(stamp), std::stoul(rest.substr(1)));
+}
+
+bool IsLackOfPermission(int error) {
+    return error == EACCES || error == EPERM;
+}
+
 }  // namespace
 
-SaveStore::SaveStore(std::filesystem::path folder) : _folder(std::move(folder)) {
+SaveStore::SaveStore(std::filesystem::path folder, SaveStoreSystem system)
+    : _folder(std::move(folder)), _system(WithDefaults(std::move(system))) {
     std::error_code ignored;
     std::filesystem::create_directories(_folder, ignored);
     _writer = std::thread([this] { WriterLoop(); });
@@ -122,10 +169,20 @@ Result<nlohmann::json> SaveStore::LoadJson(std::string_view key) const {
     if (!KeyIsValid(key, problem))
         return R::Fail(problem);
 
-    FileDescriptor file(::open(PathOf(key).c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.IsOpen())
-        return R::Fail(errno == ENOENT ? std::string(key) + ": no record"
-                                       : Failure(key, "open failed", errno));
+    FileDescriptor file(_system.openForReading(PathOf(key)));
+    if (!file.IsOpen()) {
+        const int error = errno;
+        if (IsLackOfPermission(error)) {
+            {
+                std::lock_guard lock(_mutex);
+                _unreadable.emplace(key);
+            }
+            EngineLog::Error("SaveStore: " + Failure(key, "cannot be read", error) +
+                             "; the file is left as it is, neither saved over nor moved aside");
+        }
+        return R::Fail(error == ENOENT ? std::string(key) + ": no record"
+                                       : Failure(key, "open failed", error));
+    }
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0)
         return R::Fail(Failure(key, "stat failed", errno));
@@ -152,11 +209,15 @@ Result<nlohmann::json> SaveStore::LoadJson(std::string_view key) const {
     }
     if (bytes.empty())
         return R::Fail(std::string(key) + ": empty file");
-    try {
-        return R::Ok(nlohmann::json::parse(bytes));
-    } catch (const std::exception& e) {
-        return R::Fail(std::string(key) + ": not JSON: " + e.what());
-    }
+    auto parsed = ParseJson(bytes);
+    if (!parsed)
+        return R::Fail(std::string(key) + ": not JSON: " + parsed.Error());
+    return parsed;
+}
+
+bool SaveStore::IsUnreadable(std::string_view key) const {
+    std::lock_guard lock(_mutex);
+    return _unreadable.find(key) != _unreadable.end();
 }
 
 void SaveStore::SaveBytesAsync(std::string_view key, std::string bytes, Completion onDone) {
@@ -168,6 +229,9 @@ void SaveStore::Enqueue(std::string_view key, std::string bytes, std::string ref
     std::string problem;
     if (!KeyIsValid(key, problem))
         refusal = std::move(problem);
+    else if (IsUnreadable(key))
+        refusal = std::string(key) + ": not saved: the stored file could not be read, so it is " +
+                  "left as it is";
 
     bool wake = false;
     {
@@ -200,15 +264,58 @@ void SaveStore::Enqueue(std::string_view key, std::string bytes, std::string ref
 
 bool SaveStore::MoveAside(std::string_view key, std::string_view suffix) {
     std::string problem;
-    const std::string asideKey = std::string(key) + std::string(suffix);
-    if (!KeyIsValid(key, problem) || !KeyIsValid(asideKey, problem))
+    const std::string prefix = std::string(key) + std::string(suffix) + "-";
+    if (!KeyIsValid(key, problem) || !KeyIsValid(prefix, problem) || IsUnreadable(key))
         return false;
     Flush();
-    if (::rename(PathOf(key).c_str(), PathOf(asideKey).c_str()) == 0)
-        return true;
-    if (errno != ENOENT)
-        EngineLog::Error("SaveStore: " + Failure(key, "move aside failed", errno));
-    return false;
+    const std::string asideKey = FreeAsideKey(prefix);
+    if (::rename(PathOf(key).c_str(), PathOf(asideKey).c_str()) != 0) {
+        if (errno != ENOENT)
+            EngineLog::Error("SaveStore: " + Failure(key, "move aside failed", errno));
+        return false;
+    }
+    EngineLog::Write("SaveStore: " + std::string(key) + " set aside as " +
+                     PathOf(asideKey).string());
+    RemoveOldAsideCopies(prefix);
+    return true;
+}
+
+// Only the store moves files aside and it does so on one thread at a time, so the name found
+// free here is still free at the rename. A second copy within one second is numbered above every
+// copy of that second, so the numbers keep the order even after older copies were removed.
+std::string SaveStore::FreeAsideKey(const std::string& prefix) const {
+    const std::string stamp = UtcStamp(_system.now());
+    unsigned long last = 0;
+    for (const AsideCopy& copy : AsideCopies(prefix)) {
+        if (copy.order.first == stamp)
+            last = std::max(last, copy.order.second);
+    }
+    return prefix + stamp + (last == 0 ? "" : "-" + std::to_string(last + 1));
+}
+
+// Oldest first.
+std::vector<SaveStore::AsideCopy> SaveStore::AsideCopies(const std::string& prefix) const {
+    std::vector<AsideCopy> copies;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder, ec)) {
+        if (auto order = AsideOrder(entry.path().filename().string(), prefix))
+            copies.push_back({std::move(*order), entry.path()});
+    }
+    if (ec)
+        EngineLog::Error("SaveStore: cannot list " + _folder.string() + ": " + ec.message());
+    std::sort(copies.begin(), copies.end(),
+              [](const AsideCopy& a, const AsideCopy& b) { return a.order < b.order; });
+    return copies;
+}
+
+void SaveStore::RemoveOldAsideCopies(const std::string& prefix) const {
+    const std::vector<AsideCopy> copies = AsideCopies(prefix);
+    for (size_t i = 0; i + KEPT_ASIDE < copies.size(); ++i) {
+        std::error_code ec;
+        if (std::filesystem::remove(copies[i].path, ec); ec)
+            EngineLog::Error("SaveStore: cannot remove the old copy " + copies[i].path.string() +
+                             ": " + ec.message());
+    }
 }
 
 void SaveStore::Flush() {

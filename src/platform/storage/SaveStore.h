@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -7,14 +8,25 @@
 #include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Result.h"
 
 namespace platform {
+
+// What the store asks of the system, replaceable so that tests can refuse a read or fix the
+// time. An empty function stands for the system's own.
+struct SaveStoreSystem {
+    // Opens a record's file for reading as ::open does: a descriptor, or -1 with errno set.
+    std::function<int(const std::filesystem::path&)> openForReading;
+    // The time that names a copy set aside.
+    std::function<std::chrono::system_clock::time_point()> now;
+};
 
 // What a finished save reports: whether the record reached the disk, and why not.
 using SaveOutcome = Result<void>;
@@ -26,6 +38,10 @@ using SaveOutcome = Result<void>;
 // the replaced save's completion still runs, with the outcome of the write that carried it.
 // Saves and loads may come from any thread.
 //
+// A record that cannot be read for lack of permission is not damage: the load fails, and for
+// the rest of the store's life the file is neither saved over nor moved aside, so whatever it
+// holds is still there once the permission is mended.
+//
 // A key is a plain file name: not empty, not "." or "..", without '/', '\\' or NUL. Another key
 // is misuse: it asserts in debug builds and fails the call in release builds.
 class SaveStore {
@@ -33,7 +49,7 @@ public:
     using Completion = std::function<void(const SaveOutcome&)>;
 
     // The folder is created if missing; if it cannot be, saves and loads report why.
-    explicit SaveStore(std::filesystem::path folder);
+    explicit SaveStore(std::filesystem::path folder, SaveStoreSystem system = {});
     ~SaveStore();  // writes what is pending, then stops the writer
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
@@ -51,10 +67,14 @@ public:
     void SaveAsync(std::string_view key, const T& record, Completion onDone = {});
     void SaveBytesAsync(std::string_view key, std::string bytes, Completion onDone = {});
 
-    // Moves a key's file aside under key + suffix (replacing an older one), so a damaged record
-    // is kept for inspection before it is overwritten. Saves handed over before it are written
-    // first. False when there was nothing to move or the move failed.
+    // Moves a key's file aside, so a damaged record is kept for inspection before it is
+    // overwritten, and logs where it went. The copy is named by the time in UTC, as
+    // "savegame.data.damaged-20261225T085000Z" for the suffix ".damaged" (with "-2", "-3" ...
+    // after a second move within the second); the newest KEPT_ASIDE copies of a key are kept
+    // and older ones removed. Saves handed over before it are written first. False when there
+    // was nothing to move, the file could not be read, or the move failed.
     bool MoveAside(std::string_view key, std::string_view suffix);
+    static constexpr size_t KEPT_ASIDE = 5;
 
     // Blocks until every save handed over so far has finished and its completion has run.
     void Flush();
@@ -73,12 +93,21 @@ private:
     };
 
     std::filesystem::path PathOf(std::string_view key) const;
+    bool IsUnreadable(std::string_view key) const;
+    struct AsideCopy {
+        std::pair<std::string, unsigned long> order;  // the stamp, then the number within it
+        std::filesystem::path path;
+    };
+    std::vector<AsideCopy> AsideCopies(const std::string& prefix) const;
+    std::string FreeAsideKey(const std::string& prefix) const;
+    void RemoveOldAsideCopies(const std::string& prefix) const;
     void Enqueue(std::string_view key, std::string bytes, std::string refusal, Completion onDone);
     uint64_t OldestUnfinishedTicket() const;
     void WriterLoop();
     SaveOutcome WriteDurably(const Pending& pending) const;
 
     const std::filesystem::path _folder;
+    const SaveStoreSystem _system;
     mutable std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _idle;
@@ -86,6 +115,7 @@ private:
     uint64_t _lastTicket = 0;
     uint64_t _writingTicket = 0;  // the write in progress, or 0
     bool _stopping = false;
+    mutable std::set<std::string, std::less<>> _unreadable;  // keys left as they are
     std::thread _writer;
 };
 

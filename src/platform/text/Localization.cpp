@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/text/BidiText.h"
 
@@ -59,9 +60,10 @@ Localization::Localization(std::vector<Language> languages)
 Localization::~Localization() = default;
 
 Result<Language> Localization::ParseLanguage(std::string_view json) {
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded())
-        return Result<Language>::Fail("not JSON");
+    const auto parsed = ParseJson(json);
+    if (!parsed)
+        return Result<Language>::Fail("not JSON: " + parsed.Error());
+    const nlohmann::json& root = parsed.Value();
     if (!root.is_object())
         return Result<Language>::Fail("not a JSON object");
     Language language;
@@ -83,7 +85,7 @@ Result<Language> Localization::ParseLanguage(std::string_view json) {
     }
     for (const auto& [key, text] : terms->items()) {
         if (!text.is_string())
-            return Result<Language>::Fail("term \"" + key + "\" is not a text");
+            return Result<Language>::Fail("term \"" + Excerpt(key) + "\" is not a text");
         language.terms.emplace(key, text.get<std::string>());
     }
     return Result<Language>::Ok(std::move(language));

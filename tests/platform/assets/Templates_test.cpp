@@ -98,7 +98,7 @@ TEST_F(TemplatesTest, BindsEveryFieldKindBeforeComponentsComeAlive) {
 
 TEST_F(TemplatesTest, BrokenTemplatesFailWithTheTemplateAndTheCulpritNamed) {
     struct Case {
-        const char* json;
+        std::string json;
         const char* error;
     };
     const Case cases[] = {
@@ -120,6 +120,18 @@ TEST_F(TemplatesTest, BrokenTemplatesFailWithTheTemplateAndTheCulpritNamed) {
          "Root (Panel): field 'spawn': resource path '../etc/passwd' is not allowed"},
         {R"({"name": "Root", "components": [{"type": "Panel", "spawn": "Effects/None"}]})",
          "Root (Panel): field 'spawn': template resource 'Effects/None' not found"},
+        {R"({"name": 5})", "'name' must be a text"},
+        {R"({"name": "Root", "children": [{"name": ["a"]}]})", "Root: 'name' must be a text"},
+        {R"({"name": "Root", "components": [{"type": 7}]})", "Root: unknown component type ''"},
+        {R"({"name": "Root", "rect": {"stretch": "yes", "pivot": "a"}})",
+         "Root: a rect takes anchorMin, anchorMax, pivot"},
+        {R"({"name": "Root", "components": [{"type": "Panel", "spawn": ")" +
+             std::string(5000, 'x') + R"("}]})",
+         "Root (Panel): field 'spawn': template resource "
+         "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' "
+         "not found"},
+        {R"({"name": ")" + std::string(5000, 'n') + R"(", "components": [{"type": "Nope"}]})",
+         "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn...: unknown component type 'Nope'"},
     };
     for (const Case& c : cases) {
         auto made = Make(c.json);

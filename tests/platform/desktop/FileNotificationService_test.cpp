@@ -181,6 +181,11 @@ TEST_F(FileNotificationServiceTest, ADamagedFileIsSetAsideAndTheScheduleStartsEm
         R"({"nextId": 1, "channels": [{"id": "x"}], "notifications": []})",
         R"({"nextId": -4, "channels": [], "notifications": []})",
         R"({"nextId": 2147483647, "channels": [], "notifications": []})",
+        R"({"nextId": 1.5, "channels": [], "notifications": []})",
+        R"({"nextId": 1, "notifications": [], "channels": [{"id": "x", "name": "", "description":
+            "", "importance": "low", "canBypassDnd": false, "canShowBadge": false, "enableLights":
+            false, "enableVibration": true, "vibrationPattern": [0, 2.5e300],
+            "lockScreenVisibility": "public"}]})",
     };
     for (const char* bytes : damaged) {
         SCOPED_TRACE(bytes);
@@ -192,7 +197,9 @@ TEST_F(FileNotificationServiceTest, ADamagedFileIsSetAsideAndTheScheduleStartsEm
         EXPECT_TRUE(Service().Notifications().empty());
         EXPECT_TRUE(Service().Channels().empty());
         EXPECT_TRUE(capture.Contains(std::string(FileNotificationService::SAVE_KEY)));
-        EXPECT_TRUE(_store->Exists(std::string(FileNotificationService::SAVE_KEY) + ".damaged"));
+        const std::string key(FileNotificationService::SAVE_KEY);
+        EXPECT_TRUE(capture.Contains(key + " set aside as " +
+                                     (_folder.Path() / (key + ".damaged-")).string()));
         Service().RegisterChannel(Channel("daily_channel"));
         EXPECT_EQ(Service().Send(Evening(At(2026, 12, 24, 21)), "daily_channel"), 1);
     }

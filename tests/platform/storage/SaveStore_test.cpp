@@ -1,8 +1,12 @@
 #include "platform/storage/SaveStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <future>
 #include <map>
@@ -149,18 +153,126 @@ TEST_F(SaveStoreTest, DamagedFilesAreErrorsNeverRecords) {
     EXPECT_EQ(store.Load<Record>("savegame.data").Error(), "savegame.data: not a regular file");
 }
 
-TEST_F(SaveStoreTest, MoveAsideKeepsTheFileUnderTheSuffixAfterPendingSaves) {
-    SaveStore store(folder);
-    EXPECT_FALSE(store.MoveAside("savegame.data", ".bad"));
+// 2026-12-25 08:50:00 UTC.
+constexpr std::chrono::sys_seconds kChristmasMorning{std::chrono::seconds(1798188600)};
 
-    WriteFile(folder / "savegame.data.bad", "older damaged copy");
+// A clock that a test sets, for the names of the copies set aside.
+struct SetClock {
+    std::chrono::system_clock::time_point now = kChristmasMorning;
+    SaveStoreSystem System() {
+        return {.openForReading = {}, .now = [this] { return now; }};
+    }
+};
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(SaveStoreTest, MoveAsideKeepsTheFileUnderItsTimeAfterPendingSaves) {
+    SetClock clock;
+    SaveStore store(folder, clock.System());
+    EXPECT_FALSE(store.MoveAside("savegame.data", ".damaged"));
+
     store.SaveAsync("savegame.data", SAMPLE);
     // No Flush: the move must wait for the save handed over before it.
-    EXPECT_TRUE(store.MoveAside("savegame.data", ".bad"));
+    const LogCapture log;
+    EXPECT_TRUE(store.MoveAside("savegame.data", ".damaged"));
 
     EXPECT_FALSE(store.Exists("savegame.data"));
-    EXPECT_EQ(Loaded(store, "savegame.data.bad"), SAMPLE);
-    EXPECT_FALSE(store.MoveAside("savegame.data", ".bad"));
+    EXPECT_EQ(Loaded(store, "savegame.data.damaged-20261225T085000Z"), SAMPLE);
+    EXPECT_TRUE(log.Contains("SaveStore: savegame.data set aside as " +
+                             (folder / "savegame.data.damaged-20261225T085000Z").string()));
+    EXPECT_FALSE(store.MoveAside("savegame.data", ".damaged"));
+}
+
+TEST_F(SaveStoreTest, CopiesSetAsideNeverReplaceEachOtherAndTheNewestFiveAreKept) {
+    SetClock clock;
+    SaveStore store(folder, clock.System());
+    WriteFile(folder / "savegame.data.damaged", "a copy of an older version, not ours to remove");
+    // Seven damaged records: two within one second, then one a day.
+    for (int i = 0; i < 7; ++i) {
+        if (i >= 2)
+            clock.now = kChristmasMorning + std::chrono::hours(24 * (i - 1));
+        WriteFile(folder / "savegame.data", "damaged " + std::to_string(i));
+        EXPECT_TRUE(store.MoveAside("savegame.data", ".damaged"));
+    }
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{
+                                   "savegame.data.damaged",
+                                   "savegame.data.damaged-20261226T085000Z",
+                                   "savegame.data.damaged-20261227T085000Z",
+                                   "savegame.data.damaged-20261228T085000Z",
+                                   "savegame.data.damaged-20261229T085000Z",
+                                   "savegame.data.damaged-20261230T085000Z",
+                               }));
+    EXPECT_EQ(ReadFile(folder / "savegame.data.damaged-20261230T085000Z"), "damaged 6");
+    EXPECT_EQ(ReadFile(folder / "savegame.data.damaged-20261226T085000Z"), "damaged 2");
+}
+
+TEST_F(SaveStoreTest, TwoMovesWithinOneSecondGetNumberedNames) {
+    SetClock clock;
+    SaveStore store(folder, clock.System());
+    for (int i = 0; i < 11; ++i) {
+        WriteFile(folder / "k", std::to_string(i));
+        EXPECT_TRUE(store.MoveAside("k", ".damaged"));
+    }
+    // "-10" is newer than "-9", however the names sort.
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{
+                                   "k.damaged-20261225T085000Z-10",
+                                   "k.damaged-20261225T085000Z-11",
+                                   "k.damaged-20261225T085000Z-7",
+                                   "k.damaged-20261225T085000Z-8",
+                                   "k.damaged-20261225T085000Z-9",
+                               }));
+    EXPECT_EQ(ReadFile(folder / "k.damaged-20261225T085000Z-11"), "10");
+}
+
+TEST_F(SaveStoreTest, AFileThatCannotBeReadIsNeitherSavedOverNorMovedAside) {
+    struct Case {
+        const char* what;
+        int error;
+        bool held;
+    };
+    const Case cases[] = {
+        {"no permission", EACCES, true},
+        {"not permitted", EPERM, true},
+        {"an input/output error is damage", EIO, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        WriteFile(folder / "savegame.data", "the player's progress");
+        WriteFile(folder / "other", "another record");
+        const int error = c.error;
+        SaveStore store(folder, {.openForReading =
+                                     [error](const fs::path& path) {
+                                         if (path.filename() != "savegame.data")
+                                             return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                                         errno = error;
+                                         return -1;
+                                     },
+                                 .now = {}});
+        const LogCapture log;
+        const auto loaded = store.Load<Record>("savegame.data");
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.Error(), "savegame.data: open failed: " +
+                                      std::error_code(c.error, std::generic_category()).message());
+        EXPECT_EQ(log.Contains("the file is left as it is"), c.held);
+
+        EXPECT_EQ(SaveNow(store, "savegame.data", SAMPLE).IsOk(), !c.held);
+        EXPECT_EQ(SaveNow(store, "other", SAMPLE).IsOk(), true) << "other keys are saved";
+        if (c.held) {
+            EXPECT_FALSE(store.MoveAside("savegame.data", ".damaged"));
+            EXPECT_EQ(ReadFile(folder / "savegame.data"), "the player's progress");
+            EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"other", "savegame.data"}));
+        } else {
+            EXPECT_TRUE(store.MoveAside("savegame.data", ".damaged"));
+        }
+    }
 }
 
 TEST_F(SaveStoreTest, InvalidKeysAreRefused) {

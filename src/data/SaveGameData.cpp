@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/SoundVolumeField.h"
+
 namespace {
 
 // Far above any catalogue the app ships; a longer list is damage, not data.
@@ -71,6 +73,7 @@ void to_json(nlohmann::json& j, const SaveGameData& data) {
     j["isPlayTut"] = data.isPlayTut;
     j["isPlayTut1"] = data.isPlayTut1;
     j["showVideoRewardCount"] = data.showVideoRewardCount;
+    WriteSoundVolume(j, data.soundVolume);
 }
 
 void from_json(const nlohmann::json& j, SaveGameData& data) {
@@ -107,5 +110,6 @@ void from_json(const nlohmann::json& j, SaveGameData& data) {
     read.isPlayTut1 = ReadBool(j, "isPlayTut1", read.isPlayTut1);
     read.showVideoRewardCount =
         ReadCount(j, "showVideoRewardCount", read.showVideoRewardCount, kRewardCycle - 1);
+    read.soundVolume = ReadSoundVolume(j, read.soundVolume);
     data = std::move(read);
 }

@@ -19,6 +19,11 @@ struct SaveGameData {
     bool isPlayTut = false;
     bool isPlayTut1 = false;
     int32_t showVideoRewardCount = 0;
+    // The sound effects' level in per cent, 0 to 100; records older than the volume have none
+    // and play at the full level.
+    int32_t soundVolume = SOUND_VOLUME_FULL;
+
+    static constexpr int32_t SOUND_VOLUME_FULL = 100;
 };
 
 // Reading checks every value: a wrong type, a negative count, a reward counter outside its

@@ -9,11 +9,13 @@ sys.dont_write_bytecode = True  # keep the tree clean of caches
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from catalogue import GUNS, SPECIAL  # noqa: E402
 from make_sprites import gun_muzzle  # noqa: E402
+import facts  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
 
 
 def main():
+    facts.check([g.id for g in GUNS])
     data = [
         {
             "id": g.id,
@@ -28,6 +30,8 @@ def main():
             "vfx": "Guns/Fx/MuzzleFlash" if g.type == SPECIAL else "Guns/Fx/StunBolt",
             # Where the effect starts: the muzzle, or the electrodes, in the picture's pixels.
             "muzzle": gun_muzzle(g),
+            # What the gun's facts card shows besides its charge and rate.
+            "facts": facts.as_json(g.id),
         }
         for g in GUNS
     ]

@@ -18,6 +18,7 @@ void NullSoundPlayer::Play(const AudioClip& clip) {
     }
     ++it->second;
     ++_playCount;
+    _lastPlayVolume = _muted ? 0 : _volume;
     if (!_muted)
         ++_audiblePlayCount;
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/audio/SoundPlayer.h"
+#include "platform/base/Math.h"
 
 namespace platform {
 
@@ -19,6 +20,8 @@ public:
     void StopAll() override { ++_stopAllCount; }
     void SetMute(bool muted) override { _muted = muted; }
     bool IsMuted() const override { return _muted; }
+    void SetVolume(float volume) override { _volume = Clamp01(volume); }
+    float Volume() const override { return _volume; }
 
     // Every play call, muted or not.
     int64_t PlayCount() const { return _playCount; }
@@ -26,6 +29,8 @@ public:
     // The play calls made while the mute was off.
     int64_t AudiblePlayCount() const { return _audiblePlayCount; }
     int64_t StopAllCount() const { return _stopAllCount; }
+    // The level the last play call would have been heard at: zero under the mute.
+    float LastPlayVolume() const { return _lastPlayVolume; }
 
 private:
     std::unordered_map<std::string, int64_t> _playsByClip;
@@ -33,6 +38,8 @@ private:
     int64_t _audiblePlayCount = 0;
     int64_t _stopAllCount = 0;
     bool _muted = false;
+    float _volume = 1;
+    float _lastPlayVolume = 0;
 };
 
 }  // namespace platform

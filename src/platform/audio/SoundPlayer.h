@@ -25,6 +25,11 @@ public:
     virtual void SetMute(bool muted) = 0;
     virtual bool IsMuted() const = 0;
 
+    // The level of every sound effect, 0 (silent) to 1 (as authored), clamped; under the mute,
+    // which silences whatever the level. Takes effect on the sounds playing too.
+    virtual void SetVolume(float volume) = 0;
+    virtual float Volume() const = 0;
+
 protected:
     // The key a clip is kept under: its file, so that two clip objects of the same file share
     // one loaded sound. A reference into the clip, so looking it up allocates nothing.

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/Image.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/text/Localization.h"
 #include "platform/text/Localize.h"
 #include "platform/text/Text.h"
@@ -62,6 +63,39 @@ void GunFactsPopup::OnCreated() {
     }
 }
 
+void GunFactsPopup::MirrorRows() {
+    if (_mirrored)
+        return;
+    _mirrored = true;
+    for (const platform::Component* value :
+         {static_cast<const platform::Component*>(kindValue),
+          static_cast<const platform::Component*>(calibreValue),
+          static_cast<const platform::Component*>(capacityValue),
+          static_cast<const platform::Component*>(rateValue),
+          static_cast<const platform::Component*>(actionValue)}) {
+        const platform::GameObject* row = value ? value->GetGameObject().Parent() : nullptr;
+        if (!row)
+            continue;
+        for (size_t i = 0; i < row->ChildCount(); ++i) {
+            platform::RectTransform* rect = row->Child(i).GetRectTransform();
+            if (!rect)
+                continue;
+            const float anchorMinX = rect->anchorMin.x;
+            rect->anchorMin.x = 1 - rect->anchorMax.x;
+            rect->anchorMax.x = 1 - anchorMinX;
+            rect->pivot.x = 1 - rect->pivot.x;
+            rect->anchoredPosition.x = -rect->anchoredPosition.x;
+            // Every text of the row keeps to its new side, a calibre in Latin letters too.
+            if (auto* text = row->Child(i).GetComponent<platform::Text>()) {
+                const int column = static_cast<int>(text->alignment) % 3;
+                const int line = static_cast<int>(text->alignment) / 3;
+                text->alignment = static_cast<platform::TextAlignment>(line * 3 + (2 - column));
+                text->mirrorAlignment = false;
+            }
+        }
+    }
+}
+
 void GunFactsPopup::SetGun(const GunConfig& gunConfig) {
     const platform::Localization* localization =
         GetEngine().GetBackends().TryResolve<platform::Localization>();
@@ -69,6 +103,8 @@ void GunFactsPopup::SetGun(const GunConfig& gunConfig) {
         platform::EngineLog::Error("GunFactsPopup: no localization; the card stays empty");
         return;
     }
+    if (localization->IsRightToLeft())
+        MirrorRows();
     const bool stun = gunConfig.type == GunType::STUN;
     const std::string capacity =
         FormatCount(*localization, stun ? "key_unit_charges" : "key_unit_rounds", gunConfig.enegy);

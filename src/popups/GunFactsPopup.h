@@ -39,5 +39,10 @@ protected:
     void OnCreated() override;
 
 private:
+    // A row's label and value swap sides for a right-to-left language, as its reader looks for
+    // the label first on the right.
+    void MirrorRows();
+
     platform::UIPopup* _popup = nullptr;
+    bool _mirrored = false;
 };

@@ -38,9 +38,9 @@ std::string FormatCount(const platform::Localization& localization, std::string_
 
 void ShowLocalizedText(platform::Text& text, const platform::Localization& localization,
                        std::string_view logical) {
-    const bool rightToLeft = localization.IsRightToLeft();
-    text.SetText(rightToLeft ? platform::BidiText::ToRightToLeftRun(logical)
-                             : std::string(logical));
-    text.direction =
-        rightToLeft ? platform::TextDirection::RightToLeft : platform::TextDirection::LeftToRight;
+    text.SetText(localization.IsRightToLeft() ? platform::BidiText::ToRightToLeftRun(logical)
+                                              : std::string(logical));
+    // A text without right-to-left letters, such as a calibre, reads left to right even in a
+    // right-to-left language; the text's own choice by its letters gets that right.
+    text.direction = std::nullopt;
 }

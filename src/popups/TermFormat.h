@@ -25,6 +25,7 @@ std::string FormatCount(const platform::Localization& localization, std::string_
                         int64_t value);
 
 // Shows a text made in logical order, put into display order for a right-to-left language as
-// Localize does for a term's translation.
+// Localize does for a term's translation; it is drawn right to left only when it holds
+// right-to-left letters.
 void ShowLocalizedText(platform::Text& text, const platform::Localization& localization,
                        std::string_view logical);

@@ -180,14 +180,15 @@ TEST_F(SdlSoundPlayerTest, VolumeScalesTheMixUnderTheMute) {
     player->SetVolume(0.5f);
     const std::vector<int> half = watcher.NextPeaks(2);
     ASSERT_EQ(half.size(), 2u);
-    EXPECT_NEAR(half[1], full[1] / 2, full[1] / 10);
+    const double fullPeak = full[1];
+    EXPECT_NEAR(half[1], fullPeak / 2, fullPeak / 10);
 
     player->SetMute(true);
     EXPECT_EQ(watcher.NextPeaks(2), std::vector<int>(2, 0));
     player->SetMute(false);
     const std::vector<int> back = watcher.NextPeaks(2);
     ASSERT_EQ(back.size(), 2u);
-    EXPECT_NEAR(back[1], half[1], full[1] / 10);
+    EXPECT_NEAR(back[1], half[1], fullPeak / 10);
     player->SetVolume(3.0f);
     EXPECT_FLOAT_EQ(player->Volume(), 1.0f);
 }

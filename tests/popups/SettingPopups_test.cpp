@@ -106,7 +106,7 @@ TEST_F(SettingPopupTest, TheVolumeSliderSetsTheLevelOfEverySoundAndSavesIt) {
             track.WorldMatrix().Apply({area.x + area.width * c.along, area.y + area.height / 2}));
         pointer.Handle(platform::PointerPhase::Down, at);
         EXPECT_NEAR(sound.Volume(), static_cast<float>(c.percent) / 100, 0.011f) << c.along;
-        EXPECT_EQ(log.Count("Volume "), 0u) << "nothing is saved while the finger is down";
+        EXPECT_FALSE(log.Contains("Volume ")) << "nothing is saved while the finger is down";
         pointer.Handle(platform::PointerPhase::Up, at);
         EXPECT_EQ(popup.volumeValue->GetText(), c.shown);
         EXPECT_EQ(log.Count("Volume " + std::to_string(c.percent)), 1u) << c.along;

@@ -37,6 +37,8 @@ public:
     void StopAll() override {}
     void SetMute(bool muted) override { _muted = muted; }
     bool IsMuted() const override { return _muted; }
+    void SetVolume(float) override {}
+    float Volume() const override { return 1; }
 
     Clock::time_point lastPlay;
     int64_t plays = 0;

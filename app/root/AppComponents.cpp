@@ -4,6 +4,7 @@
 #include "bridge/DemoTryPanel.h"
 #include "core/GameSingleton.h"
 #include "gun/GunController.h"
+#include "gun/GunFactsButton.h"
 #include "gun/GunViewController.h"
 #include "gun/HandAnimation.h"
 #include "gun/LightningBolt.h"
@@ -14,6 +15,7 @@
 #include "popups/ButtonClickSound.h"
 #include "popups/CommonMessagePopup.h"
 #include "popups/CustomUIPopup.h"
+#include "popups/GunFactsPopup.h"
 #include "popups/LocalizationPopup.h"
 #include "popups/LoginPopup.h"
 #include "popups/LostInternetPopup.h"
@@ -44,6 +46,8 @@ void RegisterAppComponents(platform::ComponentRegistry& registry) {
     registry.Register<HandAnimation>("HandAnimation");
     registry.Register<GunViewController>("GunViewController");
     registry.Register<ReloadPopup>("ReloadPopup");
+    registry.Register<GunFactsPopup>("GunFactsPopup");
+    registry.Register<GunFactsButton>("GunFactsButton");
     registry.Register<RatePopup>("RatePopup");
     registry.Register<CustomUIPopup>("CustomUIPopup");
     registry.Register<CommonMessagePopup>("CommonMessagePopup");

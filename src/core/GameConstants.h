@@ -35,6 +35,7 @@ struct GameConstants {
     static constexpr std::string_view POPUP_UNLOCK_NAME = "UnlockNewWeaponPopup";
     static constexpr std::string_view COMMON_POPUP_NAME = "CommonMessagePopup";
     static constexpr std::string_view LANGUAGE_POPUP = "LanguagePopup";
+    static constexpr std::string_view POPUP_GUN_FACTS_NAME = "GunFactsPopup";
 
     // View names.
     static constexpr std::string_view FIRST_VIEW_NAME = "FirstView";

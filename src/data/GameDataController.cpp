@@ -1,5 +1,6 @@
 #include "data/GameDataController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameConstants.h"
@@ -227,6 +228,16 @@ void GameDataController::IsPlayTut1(bool value) {
 
 void GameDataController::OnSoundChange(bool isOn) {
     ChangeAndSave([isOn](SaveGameData& d) { d.isSoundOn = isOn; });
+}
+
+int32_t GameDataController::GetSoundVolume() const {
+    const std::lock_guard lock(_mutex);
+    return _saveGameData.soundVolume;
+}
+
+void GameDataController::OnSoundVolumeChange(int32_t percent) {
+    const int32_t level = std::clamp(percent, 0, SaveGameData::SOUND_VOLUME_FULL);
+    ChangeAndSave([level](SaveGameData& d) { d.soundVolume = level; });
 }
 
 void GameDataController::OnFlashChange(bool isOn) {

@@ -58,6 +58,10 @@ public:
     void OnSoundChange(bool isOn);
     void OnFlashChange(bool isOn);
     void OnVibrateChange(bool isOn);
+    // The sound effects' level in per cent, 0 to 100.
+    int32_t GetSoundVolume() const;
+    // Clamps to 0..100, stores and saves.
+    void OnSoundVolumeChange(int32_t percent);
 
     // A copy of the record as it stands, for tests and diagnostics.
     SaveGameData Snapshot() const;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "data/GunFacts.h"
 #include "data/GunSounds.h"
 #include "data/GunType.h"
 #include "platform/base/Math.h"
@@ -28,6 +29,8 @@ struct GunConfig {
     // effects start there. None keeps them where the gun's template puts them.
     std::optional<platform::Vec2> muzzle = std::nullopt;
     GunSounds sounds{};
+    // What its facts card tells; none leaves the card to the name, picture, charge and rate.
+    std::optional<GunFacts> facts = std::nullopt;
 
     // "Guns/" + type name + "/Gun " + id: where the gun's template lies.
     std::string TemplatePath() const;

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "data/GunFacts.h"
 #include "data/GunMuzzle.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
@@ -126,8 +127,10 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
         config.soundEffect =
             LoadOptionalAsset<platform::AudioClip>(resources, gun, "soundEffect", config.id);
         config.vfx = LoadOptionalAsset<platform::Prefab>(resources, gun, "vfx", config.id);
-        config.muzzle = ReadMuzzle(
-            gun, "gun database " + std::string(path) + " (id " + std::to_string(config.id) + ")");
+        const std::string gunName =
+            "gun database " + std::string(path) + " (id " + std::to_string(config.id) + ")";
+        config.muzzle = ReadMuzzle(gun, gunName);
+        config.facts = ReadGunFacts(gun, gunName);
         config.sounds = GunSounds::Read(resources, gun, config.id, config.soundEffect);
         db->data.push_back(std::move(config));
     }
@@ -167,7 +170,8 @@ nlohmann::json GunDatabase::ToJson() const {
                         {"soundEffect", PathOrNull(gun.soundEffect)},
                         {"vfx", PathOrNull(gun.vfx)},
                         {"muzzle", MuzzleJson(gun.muzzle)},
-                        {"sounds", gun.sounds.ToJson()}});
+                        {"sounds", gun.sounds.ToJson()},
+                        {"facts", GunFactsJson(gun.facts)}});
     }
     return {{"data", list}};
 }

@@ -155,6 +155,7 @@ void to_json(nlohmann::json& j, const SaveGameData& data) {
     j["isPlayTut"] = data.isPlayTut;
     j["isPlayTut1"] = data.isPlayTut1;
     j["showVideoRewardCount"] = data.showVideoRewardCount;
+    j["soundVolume"] = data.soundVolume;
 }
 
 void CountLaunch(SaveGameData& data) {
@@ -179,6 +180,7 @@ platform::Result<SaveGameData> ReadSaveGameData(const nlohmann::json& j,
     fields.Bool("isPlayTut", read.isPlayTut);
     fields.Bool("isPlayTut1", read.isPlayTut1);
     fields.Count("showVideoRewardCount", read.showVideoRewardCount, kRewardCycle - 1);
+    fields.Count("soundVolume", read.soundVolume, SaveGameData::SOUND_VOLUME_FULL);
     return platform::Result<SaveGameData>::Ok(std::move(read));
 }
 

@@ -23,6 +23,11 @@ struct SaveGameData {
     bool isPlayTut = false;
     bool isPlayTut1 = false;
     int32_t showVideoRewardCount = 0;
+    // The sound effects' level in per cent, 0 to 100; records older than the volume have none
+    // and play at the full level.
+    int32_t soundVolume = SOUND_VOLUME_FULL;
+
+    static constexpr int32_t SOUND_VOLUME_FULL = 100;
 };
 
 // Counting launches stops here, so a record the app writes always reads back.

@@ -1,5 +1,7 @@
 #include "popups/SettingPopup.h"
 
+#include <string>
+
 #include "core/GameConstants.h"
 #include "core/GameSingleton.h"
 #include "data/GameDataController.h"
@@ -7,11 +9,16 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/text/Localization.h"
+#include "platform/text/Text.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIPopup.h"
+#include "platform/ui/UISlider.h"
 #include "platform/ui/UIToggle.h"
 #include "popups/PopupStacks.h"
 #include "popups/RemoveCurrent.h"
+#include "popups/SoundVolume.h"
+#include "popups/TermFormat.h"
 
 using platform::Log;
 
@@ -20,6 +27,8 @@ void SettingPopup::BindFields(platform::FieldBinder& fields) {
     fields.Bind("soundToggle", soundToggle);
     fields.Bind("vibrationToggle", vibrationToggle);
     fields.Bind("flashToggle", flashToggle);
+    fields.Bind("volumeSlider", volumeSlider);
+    fields.Bind("volumeValue", volumeValue);
     fields.Bind("languageButton", languageButton);
 }
 
@@ -52,6 +61,10 @@ void SettingPopup::OnCreated() {
             gameDataController->OnVibrateChange(false);
         });
     }
+    if (volumeSlider) {
+        volumeSlider->AddValueChanged([this](float level) { OnVolumeMoved(level); });
+        volumeSlider->AddValueCommitted([this](float level) { OnVolumeCommitted(level); });
+    }
     if (flashToggle) {
         flashToggle->AddTurnedOn([this] {
             Log::Info("flashToggle On");
@@ -62,6 +75,21 @@ void SettingPopup::OnCreated() {
             gameDataController->OnFlashChange(false);
         });
     }
+}
+
+void SettingPopup::OnVolumeMoved(float level) {
+    const int32_t percent = SoundVolume::ToPercent(level);
+    SoundVolume::Apply(GetEngine(), percent);
+    const auto* localization = GetEngine().GetBackends().TryResolve<platform::Localization>();
+    if (volumeValue && localization)
+        ShowLocalizedText(*volumeValue, *localization,
+                          FormatCount(*localization, "key_unit_percent", percent));
+}
+
+void SettingPopup::OnVolumeCommitted(float level) {
+    const int32_t percent = SoundVolume::ToPercent(level);
+    Log::Info("Volume " + std::to_string(percent));
+    gameDataController->OnSoundVolumeChange(percent);
 }
 
 void SettingPopup::OnSoundChanged(bool isOn) {
@@ -79,6 +107,12 @@ void SettingPopup::OnShow() {
         vibrationToggle->SetIsOn(data.IsVibrateOn());
     if (flashToggle)
         flashToggle->SetIsOn(data.IsFlashOn());
+    if (volumeSlider) {
+        // Unlike a toggle, a slider set to its own value reports nothing, so the shown per cent
+        // is written here for the first show too.
+        volumeSlider->SetValue(SoundVolume::ToLevel(data.GetSoundVolume()));
+        OnVolumeMoved(volumeSlider->Value());
+    }
     IVornBridge& bridge = GameSingleton::Instance().NativeBridge();
     if (bridge.IsShowSettingAd()) {
         bridge.HideBanner();

@@ -1,5 +1,6 @@
 #include "views/FirstLoadingView.h"
 
+#include <string>
 #include <string_view>
 
 #include "analytics/AnalyticHelper.h"
@@ -15,6 +16,7 @@
 #include "platform/time/RoutineScheduler.h"
 #include "platform/ui/Progressor.h"
 #include "platform/ui/UIView.h"
+#include "popups/SoundVolume.h"
 #include "views/SimpleViewController.h"
 
 namespace {
@@ -54,8 +56,12 @@ void FirstLoadingView::OnFirstActivated() {
     (void)GameSingleton::Instance().GameTiming().Start(
         _PlayEffect(&engine, platform::Ref<FirstLoadingView>(this)));
     auto& data = engine.GetServices().Resolve<GameDataController>();
-    if (auto* sound = engine.GetBackends().TryResolve<platform::SoundPlayer>())
+    if (auto* sound = engine.GetBackends().TryResolve<platform::SoundPlayer>()) {
         sound->SetMute(!data.IsSoundOn());
+        sound->SetVolume(SoundVolume::ToLevel(data.GetSoundVolume()));
+        platform::Log::Info("Sound volume " +
+                            std::to_string(SoundVolume::ToPercent(sound->Volume())));
+    }
     if (!GameConstants::ADS_OFF)
         GameSingleton::Instance().NativeBridge().ShowBanner();
     auto& analytics = engine.GetServices().Resolve<AnalyticHelper>();

@@ -6,9 +6,13 @@
 #include "core/GameConstants.h"
 #include "data/GameDataController.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/render/CanvasScene.h"
+#include "platform/scene/Transform.h"
 #include "platform/text/Localization.h"
 #include "platform/text/SetLanguage.h"
 #include "platform/text/Text.h"
+#include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/UISlider.h"
 #include "platform/ui/UIToggle.h"
 #include "platform/ui/UIToggleGroup.h"
 #include "popups/LocalizationPopup.h"
@@ -73,6 +77,45 @@ TEST_F(SettingPopupTest, EachSwitchWritesItsFlagAtOnceAndSoundMutes) {
     }
     Click(*popup.soundToggle);
     EXPECT_TRUE(Muted()) << "sound off mutes the sound effects at once";
+}
+
+// A tap along the volume slider: the level is heard at once, shown as a per cent and saved
+// when the finger lifts; the next show puts the slider where the saved level is.
+TEST_F(SettingPopupTest, TheVolumeSliderSetsTheLevelOfEverySoundAndSavesIt) {
+    StartScreens();
+    SettingPopup& popup = OpenSettings();
+    Frames(kSettleFrames);
+    ASSERT_NE(popup.volumeSlider, nullptr);
+    ASSERT_NE(popup.volumeValue, nullptr);
+    EXPECT_FLOAT_EQ(popup.volumeSlider->Value(), 1.0f) << "a new player's level is full";
+    EXPECT_EQ(popup.volumeValue->GetText(), "100%");
+    const platform::RectTransform& track = *popup.volumeSlider->GetGameObject().GetRectTransform();
+    const platform::Rect area = track.LocalRect();
+    const platform::ScreenMapping screen =
+        platform::ScreenMapping::For(engine->ScreenWidth(), engine->ScreenHeight());
+    auto& sound = engine->GetBackends().Resolve<platform::SoundPlayer>();
+    auto& pointer = platform::PointerDispatcher::Of(*engine);
+    struct Case {
+        float along = 0;
+        int32_t percent = 0;
+        const char* shown = "";
+    };
+    for (const Case& c : {Case{0.25f, 25, "25%"}, Case{0.0f, 0, "0%"}, Case{1.0f, 100, "100%"}}) {
+        log.Clear();
+        const platform::Vec2 at = screen.CanvasToScreen(
+            track.WorldMatrix().Apply({area.x + area.width * c.along, area.y + area.height / 2}));
+        pointer.Handle(platform::PointerPhase::Down, at);
+        EXPECT_NEAR(sound.Volume(), static_cast<float>(c.percent) / 100, 0.011f) << c.along;
+        EXPECT_FALSE(log.Contains("Volume ")) << "nothing is saved while the finger is down";
+        pointer.Handle(platform::PointerPhase::Up, at);
+        EXPECT_EQ(popup.volumeValue->GetText(), c.shown);
+        EXPECT_EQ(log.Count("Volume " + std::to_string(c.percent)), 1u) << c.along;
+        EXPECT_EQ(Data().GetSoundVolume(), c.percent);
+    }
+    Data().OnSoundVolumeChange(40);
+    popup.volumeSlider->SetValue(0.9f);
+    OpenSettings();
+    EXPECT_NEAR(sound.Volume(), 0.4f, 1e-5f) << "a show applies the saved level";
 }
 
 TEST_F(SettingPopupTest, WhereAllowedTheMediumRectangleTakesTheBannersPlace) {

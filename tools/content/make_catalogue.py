@@ -10,6 +10,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from catalogue import GUNS, SOUND_KIND_FOLDER, SPECIAL  # noqa: E402
 from gun_shots import VARIATIONS  # noqa: E402
 from make_sprites import gun_muzzle  # noqa: E402
+import facts  # noqa: E402
 
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
 
@@ -23,6 +24,7 @@ def sounds(g):
 
 
 def main():
+    facts.check([g.id for g in GUNS])
     data = [
         {
             "id": g.id,
@@ -38,6 +40,8 @@ def main():
             # Where the effect starts: the muzzle, or the electrodes, in the picture's pixels.
             "muzzle": gun_muzzle(g),
             "sounds": sounds(g),
+            # What the gun's facts card shows besides its charge and rate.
+            "facts": facts.as_json(g.id),
         }
         for g in GUNS
     ]

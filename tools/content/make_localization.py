@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the gun names ("key_gun_name_" + id) into every assets/Localization/<code>.json.
+"""Writes the gun names ("key_gun_name_" + id) and the facts cards' terms (facts.py: the kinds,
+the actions and "key_gun_fact_" + id) into every assets/Localization/<code>.json.
 
 The other terms of those files are authored in the files themselves; this script only replaces
-the gun-name terms, so re-run it after editing the catalogue or the kinds below. A name is the
+the terms it writes, so re-run it after editing the catalogue, facts.py or the kinds below. A name is the
 kind in the language and the model kept as it is ("P9 Service Pistol", "Pistola de servicio P9").
 """
 
@@ -13,9 +14,12 @@ import sys
 sys.dont_write_bytecode = True  # keep the tree clean of caches
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from catalogue import GUNS, KIND_ENGLISH  # noqa: E402
+import facts  # noqa: E402
 
 LOCALIZATION = pathlib.Path(__file__).resolve().parents[2] / "assets" / "Localization"
 PREFIX = "key_gun_name_"
+# The facts terms, all rewritten from facts.py.
+FACT_PREFIXES = ("key_kind_", "key_action_", "key_gun_fact_")
 
 # Whether the model comes before the kind.
 MODEL_FIRST = {"en": True, "de": True}
@@ -181,14 +185,19 @@ def gun_name(code, gun):
 
 
 def main():
+    facts.check([g.id for g in GUNS])
     for path in sorted(LOCALIZATION.glob("*.json")):
         doc = json.loads(path.read_text(encoding="utf-8"))
         code = doc["code"]
         if code != "en" and set(KINDS[code]) != set(KIND_ENGLISH):
             sys.exit(f"{code}: the kinds differ from the catalogue's")
-        terms = {k: v for k, v in doc["terms"].items() if not k.startswith(PREFIX)}
-        for g in GUNS:
-            terms[f"{PREFIX}{g.id}"] = gun_name(code, g)
+        made = {f"{PREFIX}{g.id}": gun_name(code, g) for g in GUNS}
+        made.update(facts.terms(code))
+        # Terms keep their places, so a re-run changes only what changed; a written term that is
+        # no longer made goes, and new ones come last.
+        written = (PREFIX, *FACT_PREFIXES)
+        terms = {k: v for k, v in doc["terms"].items() if not k.startswith(written) or k in made}
+        terms.update(made)
         doc["terms"] = terms
         path.write_text(json.dumps(doc, ensure_ascii=False, indent=4) + "\n", encoding="utf-8")
         print(f"{path.name}: {len(terms)} terms")

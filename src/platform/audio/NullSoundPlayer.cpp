@@ -37,6 +37,7 @@ void NullSoundPlayer::PlayClip(const AudioClip& clip, float volume) {
         ++it->second[PartOf(clip)];
     ++_playCount;
     _lastVolume = volume;
+    _lastPlayVolume = _muted ? 0 : _volume * volume;
     if (!_muted)
         ++_audiblePlayCount;
 }

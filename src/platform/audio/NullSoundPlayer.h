@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/SoundPlayer.h"
+#include "platform/base/Math.h"
 
 namespace platform {
 
@@ -19,6 +20,8 @@ public:
     void StopAll() override { ++_stopAllCount; }
     void SetMute(bool muted) override { _muted = muted; }
     bool IsMuted() const override { return _muted; }
+    void SetVolume(float volume) override { _volume = Clamp01(volume); }
+    float Volume() const override { return _volume; }
 
     // Every play call, muted or not.
     int64_t PlayCount() const { return _playCount; }
@@ -29,6 +32,9 @@ public:
     int64_t StopAllCount() const { return _stopAllCount; }
     // The volume of the latest play call; 1 before any.
     float LastVolume() const { return _lastVolume; }
+    // The level the last play call would have been heard at, its own volume times the
+    // player's: zero under the mute.
+    float LastPlayVolume() const { return _lastPlayVolume; }
 
 protected:
     void PlayClip(const AudioClip& clip, float volume) override;
@@ -41,6 +47,8 @@ private:
     int64_t _stopAllCount = 0;
     float _lastVolume = 1.0f;
     bool _muted = false;
+    float _volume = 1;
+    float _lastPlayVolume = 0;
 };
 
 }  // namespace platform

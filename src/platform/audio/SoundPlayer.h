@@ -31,6 +31,11 @@ public:
     // unless asked for.
     void SetTrace(bool trace) { _trace = trace; }
 
+    // The level of every sound effect, 0 (silent) to 1 (as authored), clamped; under the mute,
+    // which silences whatever the level. Takes effect on the sounds playing too.
+    virtual void SetVolume(float volume) = 0;
+    virtual float Volume() const = 0;
+
 protected:
     virtual void PlayClip(const AudioClip& clip, float volume) = 0;
 

@@ -8,6 +8,7 @@
 
 #include "platform/audio/NullSoundPlayer.h"
 #include "platform/base/Log.h"
+#include "platform/base/Math.h"
 
 namespace platform {
 
@@ -159,7 +160,16 @@ void SdlSoundPlayer::StopAll() {
 
 void SdlSoundPlayer::SetMute(bool muted) {
     _muted = muted;
-    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    ApplyMasterVolume();
+}
+
+void SdlSoundPlayer::SetVolume(float volume) {
+    _volume = Clamp01(volume);
+    ApplyMasterVolume();
+}
+
+void SdlSoundPlayer::ApplyMasterVolume() const {
+    Mix_MasterVolume(_muted ? 0 : static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME)));
 }
 
 int SdlSoundPlayer::PlayingCount() const {

@@ -23,8 +23,8 @@ struct SdlAudioSettings {
 };
 
 // The sound player on SDL_mixer. Only one can be open at a time, since SDL_mixer drives one
-// device. The mute is the mixer's master volume: per-channel volumes would be overwritten by the
-// next play on that channel.
+// device. The mute and the volume are the mixer's master volume: per-channel volumes would be
+// overwritten by the next play on that channel.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
     // Opens the default audio device; fails with the reason when there is none.
@@ -38,6 +38,8 @@ public:
     void StopAll() override;
     void SetMute(bool muted) override;
     bool IsMuted() const override { return _muted; }
+    void SetVolume(float volume) override;
+    float Volume() const override { return _volume; }
 
     // What the device was opened with.
     int Frequency() const { return _frequency; }
@@ -66,6 +68,7 @@ private:
     LoadedSound& Load(const AudioClip& clip);
     void SplitIntoParts(const AudioClip& clip, LoadedSound& sound) const;
     static Mix_Chunk* ChunkOf(const AudioClip& clip, const LoadedSound& sound);
+    void ApplyMasterVolume() const;
     static void OnPostMix(void* self, uint8_t* stream, int length);
 
     std::unordered_map<std::string, LoadedSound> _chunks;
@@ -76,6 +79,7 @@ private:
     std::atomic<int> _bufferFrames = 0;
     int64_t _takenOver = 0;
     bool _muted = false;
+    float _volume = 1;
 };
 
 // The app's sound player: the SDL one, or, when no audio device opens, a silent one after

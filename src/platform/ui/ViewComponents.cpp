@@ -17,6 +17,7 @@
 #include "platform/ui/TextInputField.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIPopup.h"
+#include "platform/ui/UISlider.h"
 #include "platform/ui/UIToggle.h"
 #include "platform/ui/UIToggleGroup.h"
 #include "platform/ui/UIView.h"
@@ -33,6 +34,7 @@ void RegisterViewComponents(ComponentRegistry& registry) {
     registry.Register<UIButton>("UIButton");
     registry.Register<UIToggle>("UIToggle");
     registry.Register<UIToggleGroup>("UIToggleGroup");
+    registry.Register<UISlider>("UISlider");
     registry.Register<Progressor>("Progressor");
     registry.Register<UIView>("UIView");
     registry.Register<UIPopup>("UIPopup");

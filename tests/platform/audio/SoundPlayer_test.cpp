@@ -26,6 +26,24 @@ TEST(NullSoundPlayerTest, CountsPlaysPerClipAndOnlyUnmutedOnesAsAudible) {
     EXPECT_EQ(player.AudiblePlayCount(), 2);
 }
 
+TEST(NullSoundPlayerTest, APlayIsHeardAtTheVolumeAndNotAtAllUnderTheMute) {
+    NullSoundPlayer player;
+    player.Preload(kShot);
+    EXPECT_FLOAT_EQ(player.Volume(), 1.0f);
+    struct Case {
+        float volume = 0;
+        bool muted = false;
+        float heard = 0;
+    };
+    for (const Case& c :
+         {Case{0.4f, false, 0.4f}, Case{0.4f, true, 0}, Case{-2, false, 0}, Case{5, false, 1}}) {
+        player.SetVolume(c.volume);
+        player.SetMute(c.muted);
+        player.Play(kShot);
+        EXPECT_FLOAT_EQ(player.LastPlayVolume(), c.heard) << c.volume << " " << c.muted;
+    }
+}
+
 TEST(NullSoundPlayerTest, ClipObjectsOfOneFileShareTheirLoadedSound) {
     NullSoundPlayer player;
     player.Preload(kShot);

@@ -210,6 +210,34 @@ TEST_F(SdlSoundPlayerTest, APartPlaysItsShareOfTheFileAtItsOwnVolume) {
     }
 }
 
+// The volume scales the mix; the mute silences it whatever the volume and, lifted, gives the
+// volume back rather than the full level.
+TEST_F(SdlSoundPlayerTest, VolumeScalesTheMixUnderTheMute) {
+    const auto player = Open();
+    ASSERT_TRUE(player);
+    const AudioClip shot = Clip("long.wav");
+    player->Preload(shot);
+    MixWatcher watcher;
+    player->Play(shot);
+    const std::vector<int> full = watcher.NextPeaks(2);
+    ASSERT_EQ(full.size(), 2u);
+
+    player->SetVolume(0.5f);
+    const std::vector<int> half = watcher.NextPeaks(2);
+    ASSERT_EQ(half.size(), 2u);
+    const double fullPeak = full[1];
+    EXPECT_NEAR(half[1], fullPeak / 2, fullPeak / 10);
+
+    player->SetMute(true);
+    EXPECT_EQ(watcher.NextPeaks(2), std::vector<int>(2, 0));
+    player->SetMute(false);
+    const std::vector<int> back = watcher.NextPeaks(2);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_NEAR(back[1], half[1], fullPeak / 10);
+    player->SetVolume(3.0f);
+    EXPECT_FLOAT_EQ(player->Volume(), 1.0f);
+}
+
 TEST_F(SdlSoundPlayerTest, StopAllHaltsEverySoundAtOnce) {
     const auto player = Open();
     ASSERT_TRUE(player);

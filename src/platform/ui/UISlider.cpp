@@ -1,0 +1,87 @@
+#include "platform/ui/UISlider.h"
+
+#include "platform/assets/FieldBinder.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/CanvasScene.h"
+#include "platform/render/Image.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/PointerDispatcher.h"
+
+namespace platform {
+
+void UISlider::BindFields(FieldBinder& fields) {
+    UISelectable::BindFields(fields);
+    fields.Bind("value", _value);
+    fields.Bind("fill", fill);
+    fields.Bind("handle", handle);
+}
+
+void UISlider::SetValue(float value) {
+    value = Clamp01(value);
+    if (value == _value)
+        return;
+    _value = value;
+    Place();
+    _changed.Invoke(_value);
+}
+
+void UISlider::OnCreated() {
+    _value = Clamp01(_value);
+    Place();
+}
+
+void UISlider::OnPointerDown() {
+    WantUpdates(true);
+    Follow();
+}
+
+void UISlider::OnPointerUp(bool) {
+    Follow();
+    WantUpdates(false);
+    _committed.Invoke(_value);
+}
+
+void UISlider::OnUpdate(float) {
+    Follow();
+}
+
+// The finger's place along the track, clamped to its ends: a finger that slides past an end
+// holds the value there.
+void UISlider::Follow() {
+    const RectTransform* rect = GetGameObject().GetRectTransform();
+    if (!rect)
+        return;
+    const Rect area = rect->LocalRect();
+    if (area.width <= 0)
+        return;
+    Engine& engine = GetEngine();
+    const Vec2 screen = PointerDispatcher::Of(engine).LastPosition();
+    const Vec2 canvas =
+        ScreenMapping::For(engine.ScreenWidth(), engine.ScreenHeight()).ScreenToCanvas(screen);
+    const Vec2 local = rect->WorldMatrix().Inverse().Apply(canvas);
+    SetValue((local.x - area.x) / area.width);
+}
+
+void UISlider::Place() {
+    const RectTransform* rect = GetGameObject().GetRectTransform();
+    if (!rect)
+        return;
+    const Rect area = rect->LocalRect();
+    if (fill) {
+        if (RectTransform* fillRect = fill->GetRect()) {
+            fillRect->anchorMin = {0, 0};
+            fillRect->anchorMax = {_value, 1};
+            fillRect->sizeDelta = {0, 0};
+            fillRect->anchoredPosition = {0, 0};
+            fillRect->pivot = {0, 0.5f};
+        }
+    }
+    if (handle) {
+        const Vec2 world =
+            rect->WorldMatrix().Apply({area.x + area.width * _value, area.y + area.height / 2});
+        handle->GetTransform().SetPosition({world.x, world.y, 0});
+    }
+}
+
+}  // namespace platform

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "data/FireMode.h"
 #include "data/GunType.h"
 #include "platform/base/Math.h"
 
@@ -27,6 +29,8 @@ struct GunConfig {
     // Where the shots leave the picture, in its pixels from the top-left corner, y down: the
     // effects start there. None keeps them where the gun's template puts them.
     std::optional<platform::Vec2> muzzle = std::nullopt;
+    // The modes the gun's kind has, its default first; never empty.
+    std::vector<FireMode> fireModes = {FireMode::Auto};
 
     // "Guns/" + type name + "/Gun " + id: where the gun's template lies.
     std::string TemplatePath() const;

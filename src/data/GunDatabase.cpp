@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "data/GunFireModes.h"
 #include "data/GunMuzzle.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
@@ -121,8 +122,10 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
         config.soundEffect =
             LoadOptionalAsset<platform::AudioClip>(resources, gun, "soundEffect", config.id);
         config.vfx = LoadOptionalAsset<platform::Prefab>(resources, gun, "vfx", config.id);
-        config.muzzle = ReadMuzzle(
-            gun, "gun database " + std::string(path) + " (id " + std::to_string(config.id) + ")");
+        const std::string gunName =
+            "gun database " + std::string(path) + " (id " + std::to_string(config.id) + ")";
+        config.muzzle = ReadMuzzle(gun, gunName);
+        config.fireModes = ReadFireModes(gun, gunName);
         db->data.push_back(std::move(config));
     }
     return Loaded::Ok(std::move(db));
@@ -160,7 +163,8 @@ nlohmann::json GunDatabase::ToJson() const {
                         {"visual", PathOrNull(gun.visual)},
                         {"soundEffect", PathOrNull(gun.soundEffect)},
                         {"vfx", PathOrNull(gun.vfx)},
-                        {"muzzle", MuzzleJson(gun.muzzle)}});
+                        {"muzzle", MuzzleJson(gun.muzzle)},
+                        {"fireModes", FireModesJson(gun.fireModes)}});
     }
     return {{"data", list}};
 }

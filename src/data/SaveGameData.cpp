@@ -71,6 +71,9 @@ void to_json(nlohmann::json& j, const SaveGameData& data) {
     j["isPlayTut"] = data.isPlayTut;
     j["isPlayTut1"] = data.isPlayTut1;
     j["showVideoRewardCount"] = data.showVideoRewardCount;
+    // Left out until the player first switches a mode, so such a record reads as before.
+    if (!data.fireModes.empty())
+        j["fireModes"] = FireModeChoicesJson(data.fireModes);
 }
 
 void from_json(const nlohmann::json& j, SaveGameData& data) {
@@ -107,5 +110,7 @@ void from_json(const nlohmann::json& j, SaveGameData& data) {
     read.isPlayTut1 = ReadBool(j, "isPlayTut1", read.isPlayTut1);
     read.showVideoRewardCount =
         ReadCount(j, "showVideoRewardCount", read.showVideoRewardCount, kRewardCycle - 1);
+    if (const auto it = j.find("fireModes"); it != j.end() && !it->is_null())
+        read.fireModes = ReadFireModeChoices(*it);
     data = std::move(read);
 }

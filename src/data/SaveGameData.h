@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "data/FireModeChoices.h"
+
 // The persisted player record, saved under "savegame.data" with these member names.
 struct SaveGameData {
     std::vector<int32_t> gunIdUnlocked;
@@ -19,6 +21,8 @@ struct SaveGameData {
     bool isPlayTut = false;
     bool isPlayTut1 = false;
     int32_t showVideoRewardCount = 0;
+    // Empty in a record saved before fire modes existed.
+    FireModeChoices fireModes;
 };
 
 // Reading checks every value: a wrong type, a negative count, a reward counter outside its

@@ -28,6 +28,8 @@ def main():
             "vfx": "Guns/Fx/MuzzleFlash" if g.type == SPECIAL else "Guns/Fx/StunBolt",
             # Where the effect starts: the muzzle, or the electrodes, in the picture's pixels.
             "muzzle": gun_muzzle(g),
+            # The kind's fire modes, its default first.
+            "fireModes": list(g.fire_modes),
         }
         for g in GUNS
     ]

@@ -15,6 +15,7 @@ struct AppOptions {
     int height = 960;
     bool traceBridge = false;
     std::string camera;
+    std::string sensor;
     std::string bridge = "editor";
     std::string now;
     bool printNotifications = false;

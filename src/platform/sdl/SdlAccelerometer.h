@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/device/Accelerometer.h"
+
+struct _SDL_Sensor;
+
+namespace platform {
+
+// The device's accelerometer through SDL's sensor API, open for as long as this lives.
+class SdlAccelerometer final : public Accelerometer {
+public:
+    // None, logged with why, where SDL's sensor subsystem finds no accelerometer (on a desktop,
+    // as a rule).
+    static std::unique_ptr<SdlAccelerometer> Open();
+    ~SdlAccelerometer() override;
+    SdlAccelerometer(const SdlAccelerometer&) = delete;
+    SdlAccelerometer& operator=(const SdlAccelerometer&) = delete;
+
+    Vec3 Read() override;
+
+private:
+    explicit SdlAccelerometer(_SDL_Sensor* sensor) : _sensor(sensor) {}
+    _SDL_Sensor* _sensor;
+};
+
+}  // namespace platform

@@ -65,7 +65,7 @@ TEST_F(GunFireModesTest, EachModeFiresItsOwnCountPerPressAndHold) {
         SCOPED_TRACE(std::string(FireModeName(c.mode)) + " " + std::to_string(c.presses));
         GunViewController& screen = OpenIn(c.mode, 30, 2.0f);
         ASSERT_EQ(screen.CurrentFireMode(), c.mode);
-        const int before = Sound().PlayCount();
+        const int64_t before = Sound().PlayCount();
         for (int press = 0; press < c.presses; ++press) {
             Hold(c.holdSeconds);
             Frames(90);  // long enough for a burst to end

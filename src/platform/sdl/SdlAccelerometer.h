@@ -1,10 +1,10 @@
 #pragma once
 
+#include <SDL_sensor.h>
+
 #include <memory>
 
 #include "platform/device/Accelerometer.h"
-
-struct _SDL_Sensor;
 
 namespace platform {
 
@@ -21,8 +21,8 @@ public:
     Vec3 Read() override;
 
 private:
-    explicit SdlAccelerometer(_SDL_Sensor* sensor) : _sensor(sensor) {}
-    _SDL_Sensor* _sensor;
+    explicit SdlAccelerometer(SDL_Sensor* sensor) : _sensor(sensor) {}
+    SDL_Sensor* _sensor;
 };
 
 }  // namespace platform

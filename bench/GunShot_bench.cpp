@@ -18,6 +18,7 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/messaging/IMessageHub.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/time/LocalClock.h"
 #include "platform/ui/PointerDispatcher.h"
@@ -89,6 +90,10 @@ struct GunScreen {
         screen->Init(gun);
         views.OpenView(GameConstants::GUN_VIEW_NAME);
         Frames(40);
+        // The saves of the set-up (the gun used, its fire mode) run on worker threads; they are
+        // done before any measurement, so that their allocations are not counted as a shot's.
+        services.Resolve<platform::IMessageHub>().Flush();
+        engine->GetBackends().Resolve<platform::SaveStore>().Flush();
     }
 
     ~GunScreen() {

@@ -241,7 +241,9 @@ void GunViewController::WatchShake() {
 
 void GunViewController::FireOnShake() {
     GunController* gun = _gunController.Get();
-    if (!gun)
+    // A popup over the screen (the reload offer, above all) keeps the trigger as it keeps the
+    // finger: a shake then would only stack the reload offer again.
+    if (!gun || PopupStacks::HasPopupBeingShown())
         return;
     Log::Info("Shake to fire");
     gun->Fire();

@@ -61,4 +61,21 @@ TEST_F(GunShakeToFireTest, OnceSwitchedOnEachShakeFiresOneShot) {
     EXPECT_FALSE(screen.IsShakeToFireOn()) << "every show starts with the toggle off";
 }
 
+// An empty gun offers the reload; shakes while the offer is up do not stack it again.
+TEST_F(GunShakeToFireTest, AShakeWhileAPopupIsUpDoesNothing) {
+    StartWith("synthetic");
+    GunViewController& screen = Open(MakeGun(kPistol, 1, 2.0f));
+    screen.shakeToggle->SetIsOn(true);
+    Shake();
+    EXPECT_EQ(Sound().PlayCount(), 1);
+    Frames(kSettleFrames);
+    ASSERT_EQ(StackedPopups(), std::vector<std::string>{"ReloadPopup"});
+    for (int shake = 0; shake < 3; ++shake) {
+        Shake();
+        Frames(40);
+    }
+    EXPECT_EQ(StackedPopups(), std::vector<std::string>{"ReloadPopup"});
+    EXPECT_EQ(Sound().PlayCount(), 1);
+}
+
 }  // namespace

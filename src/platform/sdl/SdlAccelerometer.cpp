@@ -22,12 +22,15 @@ std::unique_ptr<SdlAccelerometer> SdlAccelerometer::Open() {
         EngineLog::Write(std::string("accelerometer ") + std::to_string(i) +
                          " did not open: " + SDL_GetError());
     }
-    EngineLog::Write("no accelerometer on this device");
+    // A device without one (a desktop, as a rule) is no failure: the run simply has none.
     SDL_QuitSubSystem(SDL_INIT_SENSOR);
     return nullptr;
 }
 
 SdlAccelerometer::~SdlAccelerometer() {
+    // SDL_Quit, when it came first, has closed the sensor already.
+    if (SDL_WasInit(SDL_INIT_SENSOR) == 0)
+        return;
     SDL_SensorClose(_sensor);
     SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }

@@ -11,8 +11,8 @@ namespace platform {
 // The device's accelerometer through SDL's sensor API, open for as long as this lives.
 class SdlAccelerometer final : public Accelerometer {
 public:
-    // None, logged with why, where SDL's sensor subsystem finds no accelerometer (on a desktop,
-    // as a rule).
+    // None where SDL's sensor subsystem finds no accelerometer (on a desktop, as a rule); a
+    // subsystem or a sensor that fails to open is logged with why.
     static std::unique_ptr<SdlAccelerometer> Open();
     ~SdlAccelerometer() override;
     SdlAccelerometer(const SdlAccelerometer&) = delete;

@@ -16,6 +16,7 @@ struct AppOptions {
     bool traceBridge = false;
     bool traceSound = false;
     std::string camera;
+    std::string sensor;
     std::string bridge = "editor";
     std::string now;
     bool printNotifications = false;

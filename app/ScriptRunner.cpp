@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/base/Log.h"
+#include "platform/desktop/SyntheticAccelerometer.h"
 #include "platform/device/DeepLinks.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Renderer.h"
@@ -134,6 +135,8 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
         return false;
     } else if (verb == "quit") {
         _quit = true;
+    } else if (verb == "shake") {
+        return Shake(line, number);
     } else if (verb == "tap" || verb == "press" || verb == "release" || verb == "hold" ||
                verb == "back" || verb == "screenshot") {
         return RunUiCommand(verb, rest, line, number);
@@ -141,6 +144,22 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
         ReportFailure(number, line, "unknown command");
         return false;
     }
+    return true;
+}
+
+// One hard swing of the phone and back to rest, long enough for the gun screen's 20 Hz watch to
+// read it.
+bool ScriptRunner::Shake(const std::string& line, int number) {
+    if (!_accelerometer) {
+        ReportFailure(number, line, "shake needs --sensor synthetic");
+        return false;
+    }
+    constexpr float kSwing = 3 * platform::STANDARD_GRAVITY;
+    constexpr long kSwingFrames = 6;
+    _accelerometer->Move({kSwing, platform::STANDARD_GRAVITY, 0});
+    Frames(kSwingFrames);
+    _accelerometer->Move(platform::SyntheticAccelerometer::AT_REST);
+    Frames(1);
     return true;
 }
 

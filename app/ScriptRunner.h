@@ -8,6 +8,7 @@
 namespace platform {
 class Engine;
 class SceneRenderer;
+class SyntheticAccelerometer;
 }  // namespace platform
 class JavaLayer;
 
@@ -28,10 +29,16 @@ public:
     // the engine itself; with the Java layer, that layer sends them from its own thread.
     void SetAndroidSide(JavaLayer& javaLayer) { _javaLayer = &javaLayer; }
 
+    // What shake moves; without one, shake fails.
+    void SetAccelerometer(platform::SyntheticAccelerometer* accelerometer) {
+        _accelerometer = accelerometer;
+    }
+
 private:
     struct Watch;
     bool RunLine(const std::string& line, int number);
     void Frames(long count);
+    bool Shake(const std::string& line, int number);
     bool RunUiCommand(const std::string& verb, const std::string& rest, const std::string& line,
                       int number);
 
@@ -39,5 +46,6 @@ private:
     std::unique_ptr<Watch> _watch;
     platform::SceneRenderer* _sceneRenderer = nullptr;
     JavaLayer* _javaLayer = nullptr;
+    platform::SyntheticAccelerometer* _accelerometer = nullptr;
     bool _quit = false;
 };

@@ -93,6 +93,7 @@ int RunApp(const AppOptions& options) {
     backends.traceBridge = options.traceBridge;
     backends.traceSound = options.traceSound;
     backends.camera = options.camera;
+    backends.sensor = options.sensor;
     if (!options.headless)
         backends.urlOpener = std::make_unique<platform::SdlUrlOpener>();
     if (!options.now.empty()) {
@@ -131,6 +132,7 @@ int RunApp(const AppOptions& options) {
     ScriptRunner runner(engine);
     if (javaLayer)
         runner.SetAndroidSide(*javaLayer);
+    runner.SetAccelerometer(registered.syntheticAccelerometer);
     // Headless frames are drawn only when a screenshot asks for one, so waits cost no drawing.
     auto library = platform::SdlLibrary::Init(platform::SdlVideo::None);
     std::unique_ptr<platform::SdlHeadless> surface;
@@ -222,6 +224,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--trace-bridge", options.traceBridge, "print every bridge call");
     cli.add_flag("--trace-sound", options.traceSound, "print every sound played");
     cli.add_option("--camera", options.camera, "camera backend (synthetic)");
+    cli.add_option("--sensor", options.sensor,
+                   "accelerometer: synthetic (moved by the script's shake) or none; the "
+                   "device's own when not given")
+        ->check(CLI::IsMember({"synthetic", "none"}));
     cli.add_option("--bridge", options.bridge,
                    "bridge to the Android layer: editor (stand-alone), demo (ads, camera) or "
                    "java (the desktop Java layer over JNI)")

@@ -1,6 +1,7 @@
 // The gun screen under fire, in a whole app on virtual time with no window: one shot from the
 // finger's press to the sound player's play call, a second of full-automatic fire, the
-// allocations of a shot once the pools are warm, and one frame of the screen while it fires.
+// allocations of a shot once the pools are warm (in each fire mode), and one frame of the screen
+// while it fires.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/messaging/IMessageHub.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/time/LocalClock.h"
 #include "platform/ui/PointerDispatcher.h"
@@ -61,7 +63,7 @@ struct GunScreen {
     GunConfig gun;
     GunViewController* screen = nullptr;
 
-    explicit GunScreen(int32_t gunId) {
+    explicit GunScreen(int32_t gunId, FireMode mode = FireMode::Auto) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         platform::SetLogToStdout(false);
         dataDir = std::filesystem::temp_directory_path() /
@@ -87,10 +89,15 @@ struct GunScreen {
         auto& services = engine->GetServices();
         gun = *services.Resolve<GameDataController>().FindGun(gunId);
         gun.enegy = 1 << 30;
+        services.Resolve<GameDataController>().OnFireModeChange(gunId, mode);
         screen = views.GetView(GameConstants::GUN_VIEW_NAME)->GetComponent<GunViewController>();
         screen->Init(gun);
         views.OpenView(GameConstants::GUN_VIEW_NAME);
         Frames(40);
+        // The saves of the set-up (the gun used, its fire mode) run on worker threads; they are
+        // done before any measurement, so that their allocations are not counted as a shot's.
+        services.Resolve<platform::IMessageHub>().Flush();
+        engine->GetBackends().Resolve<platform::SaveStore>().Flush();
     }
 
     ~GunScreen() {
@@ -117,6 +124,7 @@ struct GunScreen {
 
 constexpr int32_t kPistol = 10;
 constexpr int32_t kMinigun = 28;  // 20 shots a second
+constexpr int32_t kRifle = 22;    // 10 shots a second, every fire mode
 
 void BM_ShotPressToPlay(benchmark::State& state) {
     GunScreen app(kPistol);
@@ -165,6 +173,33 @@ void BM_WarmFireAllocations(benchmark::State& state) {
     ReportAllocations(state, before);
 }
 BENCHMARK(BM_WarmFireAllocations)->Unit(benchmark::kMicrosecond);
+
+// A press and its release in each fire mode, then ticks until a burst would be over, the pools
+// warm: the shots the mode makes of one press, and their allocations (none).
+void BM_WarmPressAllocationsByMode(benchmark::State& state) {
+    const auto mode = static_cast<FireMode>(state.range(0));
+    GunScreen app(kRifle, mode);
+    const auto press = [&app] {
+        app.Pointer(platform::PointerPhase::Down);
+        app.Pointer(platform::PointerPhase::Up);
+        app.Frames(8, 0.05);
+    };
+    for (int i = 0; i < 50; ++i)
+        press();
+    const size_t before = AllocationCount();
+    const int64_t plays = app.sound->plays;
+    for (auto _ : state)
+        press();
+    ReportAllocations(state, before);
+    state.SetLabel(std::string(FireModeName(mode)));
+    state.counters["shots_per_op"] = benchmark::Counter(
+        static_cast<double>(app.sound->plays - plays), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WarmPressAllocationsByMode)
+    ->Arg(static_cast<int>(FireMode::Auto))
+    ->Arg(static_cast<int>(FireMode::Semi))
+    ->Arg(static_cast<int>(FireMode::Burst))
+    ->Unit(benchmark::kMicrosecond);
 
 // Sixty frames with the finger held on a 20-shots-a-second gun.
 void BM_FullAutoSecond(benchmark::State& state) {

@@ -9,15 +9,40 @@
 #include "platform/desktop/DesktopCameras.h"
 #include "platform/desktop/FileNotificationService.h"
 #include "platform/desktop/NullUrlOpener.h"
+#include "platform/desktop/SyntheticAccelerometer.h"
 #include "platform/desktop/UnavailableJavaClass.h"
 #include "platform/device/DeepLinks.h"
 #include "platform/engine/Engine.h"
+#include "platform/sdl/SdlAccelerometer.h"
 #include "platform/sdl/SdlSoundPlayer.h"
 #include "platform/sdl/SdlTextureDecoder.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/text/Localization.h"
 #include "platform/time/LocalClock.h"
 #include "root/AppServices.h"
+
+namespace {
+
+// Registers the accelerometer the run asks for, where there is one; hands back the synthetic one.
+platform::SyntheticAccelerometer* RegisterAccelerometer(platform::Services& backends,
+                                                        const std::string& sensor) {
+    if (sensor == "synthetic") {
+        auto synthetic = std::make_unique<platform::SyntheticAccelerometer>();
+        platform::SyntheticAccelerometer* moved = synthetic.get();
+        backends.Register<platform::Accelerometer>(std::move(synthetic));
+        return moved;
+    }
+    if (sensor.empty()) {
+        if (auto own = platform::SdlAccelerometer::Open())
+            backends.Register<platform::Accelerometer>(std::move(own));
+    } else if (sensor != "none") {
+        platform::EngineLog::Error("unknown sensor \"" + sensor +
+                                   "\" (synthetic, none); the run has no accelerometer");
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions options) {
     platform::Services& backends = engine.GetBackends();
@@ -64,6 +89,7 @@ RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions opt
     auto& cameras =
         backends.Register<platform::CameraDevices>(platform::CreateCameraDevices(options.camera));
     engine.AddFrameSystem(cameras);
+    platform::SyntheticAccelerometer* synthetic = RegisterAccelerometer(backends, options.sensor);
     backends.Register<AppServiceSetup>(std::make_unique<AppServices>());
-    return {.notifications = schedule};
+    return {.notifications = schedule, .syntheticAccelerometer = synthetic};
 }

@@ -12,6 +12,7 @@
 namespace platform {
 class Engine;
 class FileNotificationService;
+class SyntheticAccelerometer;
 }  // namespace platform
 
 // The platform backends a desktop or headless run of the app uses.
@@ -25,6 +26,9 @@ struct BackendOptions {
     std::unique_ptr<platform::SoundPlayer> soundPlayer;
     // The camera backend by name ("synthetic", ...); no cameras when empty.
     std::string camera;
+    // The accelerometer by name: "synthetic" for one that tests move, "none" for none; empty for
+    // the device's own, through SDL, where it has one.
+    std::string sensor;
     // The link the app was started with; empty for a normal start.
     std::string url;
     // The app-wide bridge: "editor", "demo" or "android"; empty chooses by the Java layer present.
@@ -44,10 +48,12 @@ struct BackendOptions {
 // need not cast what the registry hands out.
 struct RegisteredBackends {
     platform::FileNotificationService& notifications;
+    // The synthetic accelerometer of --sensor synthetic, for the script's shake; none otherwise.
+    platform::SyntheticAccelerometer* syntheticAccelerometer = nullptr;
 };
 
 // Registers the save store, the local clock, the localization, the file-kept notification
-// schedule, the sound player, the cameras, the ads SDK, the open-URL operation, the Java layer, the
-// deep links, the bridge settings and the set-up of the app's services with the engine, before the
-// first scene comes alive.
+// schedule, the sound player, the cameras, the accelerometer, the ads SDK, the open-URL operation,
+// the Java layer, the deep links, the bridge settings and the set-up of the app's services with the
+// engine, before the first scene comes alive.
 RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions options);

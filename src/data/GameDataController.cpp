@@ -248,6 +248,25 @@ void GameDataController::OnVibrateChange(bool isOn) {
     ChangeAndSave([isOn](SaveGameData& d) { d.isVibrateOn = isOn; });
 }
 
+FireMode GameDataController::GetFireMode(const GunConfig& gun) const {
+    const FireMode fallback = gun.fireModes.empty() ? FireMode::Auto : gun.fireModes.front();
+    const std::lock_guard lock(_mutex);
+    const auto it = _saveGameData.fireModes.find(gun.id);
+    if (it == _saveGameData.fireModes.end())
+        return fallback;
+    const auto chosen = ParseFireMode(it->second);
+    if (!chosen ||
+        std::find(gun.fireModes.begin(), gun.fireModes.end(), *chosen) == gun.fireModes.end()) {
+        return fallback;
+    }
+    return *chosen;
+}
+
+void GameDataController::OnFireModeChange(int32_t gunId, FireMode mode) {
+    ChangeAndSave(
+        [gunId, mode](SaveGameData& d) { d.fireModes[gunId] = std::string(FireModeName(mode)); });
+}
+
 SaveGameData GameDataController::Snapshot() const {
     const std::lock_guard lock(_mutex);
     SaveGameData copy = _saveGameData;

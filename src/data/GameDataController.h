@@ -62,6 +62,10 @@ public:
     int32_t GetSoundVolume() const;
     // Clamps to 0..100, stores and saves.
     void OnSoundVolumeChange(int32_t percent);
+    // The mode the player last chose for the gun, among the gun's modes; its default (the first
+    // of its modes) when none was chosen or the choice is not a mode the gun has.
+    FireMode GetFireMode(const GunConfig& gun) const;
+    void OnFireModeChange(int32_t gunId, FireMode mode);
 
     // A copy of the record as it stands, for tests and diagnostics.
     SaveGameData Snapshot() const;

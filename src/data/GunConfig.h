@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "data/FireMode.h"
 #include "data/GunFacts.h"
 #include "data/GunSounds.h"
 #include "data/GunType.h"
@@ -31,6 +33,8 @@ struct GunConfig {
     GunSounds sounds{};
     // What its facts card tells; none leaves the card to the name, picture, charge and rate.
     std::optional<GunFacts> facts = std::nullopt;
+    // The modes the gun's kind has, its default first; never empty.
+    std::vector<FireMode> fireModes = {FireMode::Auto};
 
     // "Guns/" + type name + "/Gun " + id: where the gun's template lies.
     std::string TemplatePath() const;

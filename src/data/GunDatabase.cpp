@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GunFacts.h"
+#include "data/GunFireModes.h"
 #include "data/GunMuzzle.h"
 #include "platform/assets/AudioClip.h"
 #include "platform/assets/Resources.h"
@@ -132,6 +133,7 @@ Loaded GunDatabase::LoadAsset(platform::Resources& resources, std::string_view p
         config.muzzle = ReadMuzzle(gun, gunName);
         config.facts = ReadGunFacts(gun, gunName);
         config.sounds = GunSounds::Read(resources, gun, config.id, config.soundEffect);
+        config.fireModes = ReadFireModes(gun, gunName);
         db->data.push_back(std::move(config));
     }
     return Loaded::Ok(std::move(db));
@@ -171,7 +173,8 @@ nlohmann::json GunDatabase::ToJson() const {
                         {"vfx", PathOrNull(gun.vfx)},
                         {"muzzle", MuzzleJson(gun.muzzle)},
                         {"sounds", gun.sounds.ToJson()},
-                        {"facts", GunFactsJson(gun.facts)}});
+                        {"facts", GunFactsJson(gun.facts)},
+                        {"fireModes", FireModesJson(gun.fireModes)}});
     }
     return {{"data", list}};
 }

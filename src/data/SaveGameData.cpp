@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +16,8 @@ namespace {
 // Far above any catalogue the app ships; a longer list is damage, not data.
 constexpr size_t kMaxEntries = 10000;
 constexpr int32_t kRewardCycle = 5;
+// Far above any fire mode's name.
+constexpr size_t kMaxModeNameLength = 32;
 
 // Reads the record's fields one by one; a field that cannot be used is named in `problems` and
 // left as it was.
@@ -64,23 +67,25 @@ public:
         if (!value || !Sized(name, *value, nlohmann::json::value_t::object, "a map"))
             return;
         field = std::make_shared<std::map<int32_t, bool>>();
-        BadEntries bad;
-        for (const auto& member : value->items()) {
-            const std::string& key = member.key();
-            const nlohmann::json& used = member.value();
-            int32_t id = 0;
-            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
-            if (error != std::errc() || end != key.data() + key.size() || !used.is_boolean())
-                bad.Add([&] {
-                    // Appended, not joined with +, which GCC 12 at -O3 takes for an overlap.
-                    std::string entry = "\"";
-                    entry.append(Excerpt(key)).append("\": ").append(ValueExcerpt(used));
-                    return entry;
-                });
-            else
-                (*field)[id] = used.get<bool>();
-        }
-        bad.Report(name, "an entry that is not a gun id and true or false", _problems);
+        IdMapEntries(name, *value, "an entry that is not a gun id and true or false", *field,
+                     [](const nlohmann::json& used) -> std::optional<bool> {
+                         if (!used.is_boolean())
+                             return std::nullopt;
+                         return used.get<bool>();
+                     });
+    }
+
+    void ModeNames(const char* name, std::map<int32_t, std::string>& field) {
+        const nlohmann::json* value = Find(name);
+        if (!value || !Sized(name, *value, nlohmann::json::value_t::object, "a map"))
+            return;
+        IdMapEntries(name, *value, "an entry that is not a gun id and a mode name", field,
+                     [](const nlohmann::json& mode) -> std::optional<std::string> {
+                         if (!mode.is_string() ||
+                             mode.get_ref<const std::string&>().size() > kMaxModeNameLength)
+                             return std::nullopt;
+                         return mode.get<std::string>();
+                     });
     }
 
 private:
@@ -104,6 +109,32 @@ private:
             problems.push_back(std::move(line));
         }
     };
+
+    // Keeps the entries of a map keyed by gun ids (in decimal) whose values `read` accepts.
+    template <class Value, class Read>
+    void IdMapEntries(const char* name, const nlohmann::json& map, const char* what,
+                      std::map<int32_t, Value>& field, Read read) {
+        BadEntries bad;
+        for (const auto& member : map.items()) {
+            const std::string& key = member.key();
+            int32_t id = 0;
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
+            std::optional<Value> entry;
+            if (error == std::errc() && end == key.data() + key.size())
+                entry = read(member.value());
+            if (entry) {
+                field[id] = std::move(*entry);
+                continue;
+            }
+            bad.Add([&] {
+                // Appended, not joined with +, which GCC 12 at -O3 takes for an overlap.
+                std::string quoted = "\"";
+                quoted.append(Excerpt(key)).append("\": ").append(ValueExcerpt(member.value()));
+                return quoted;
+            });
+        }
+        bad.Report(name, what, _problems);
+    }
 
     // A null member counts as missing: older records wrote an absent list that way.
     const nlohmann::json* Find(const char* name) const {
@@ -156,6 +187,9 @@ void to_json(nlohmann::json& j, const SaveGameData& data) {
     j["isPlayTut1"] = data.isPlayTut1;
     j["showVideoRewardCount"] = data.showVideoRewardCount;
     j["soundVolume"] = data.soundVolume;
+    // Left out until the player first switches a mode, so such a record reads as before.
+    if (!data.fireModes.empty())
+        j["fireModes"] = FireModeChoicesJson(data.fireModes);
 }
 
 void CountLaunch(SaveGameData& data) {
@@ -181,6 +215,7 @@ platform::Result<SaveGameData> ReadSaveGameData(const nlohmann::json& j,
     fields.Bool("isPlayTut1", read.isPlayTut1);
     fields.Count("showVideoRewardCount", read.showVideoRewardCount, kRewardCycle - 1);
     fields.Count("soundVolume", read.soundVolume, SaveGameData::SOUND_VOLUME_FULL);
+    fields.ModeNames("fireModes", read.fireModes);
     return platform::Result<SaveGameData>::Ok(std::move(read));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/FireModeChoices.h"
 #include "platform/base/Result.h"
 
 // The persisted player record, saved under "savegame.data" with these member names.
@@ -28,6 +29,8 @@ struct SaveGameData {
     int32_t soundVolume = SOUND_VOLUME_FULL;
 
     static constexpr int32_t SOUND_VOLUME_FULL = 100;
+    // Empty in a record saved before fire modes existed.
+    FireModeChoices fireModes;
 };
 
 // Counting launches stops here, so a record the app writes always reads back.

@@ -12,6 +12,7 @@
 #include "platform/assets/Templates.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/base/Log.h"
+#include "platform/device/Accelerometer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectPool.h"
 #include "platform/messaging/IMessageHub.h"
@@ -64,6 +65,9 @@ void GunViewController::BindFields(platform::FieldBinder& fields) {
     fields.Bind("guildHandTemplate", guildHandTemplate);
     fields.Bind("showCamToggle", showCamToggle);
     fields.Bind("_rawImage", _rawImage);
+    fields.Bind("fireModeButton", fireModeButton);
+    fields.Bind("fireModeText", fireModeText);
+    fields.Bind("shakeToggle", shakeToggle);
 }
 
 // The preview is made here rather than in the layout data, from the toggle and the picture the
@@ -146,6 +150,22 @@ void GunViewController::OnFirstActivated() {
                 self->OnFireReleased();
         });
     }
+    if (fireModeButton) {
+        fireModeButton->AddClick([self] {
+            if (self)
+                self->CycleFireMode();
+        });
+    }
+    if (shakeToggle) {
+        shakeToggle->AddTurnedOn([self] {
+            if (self)
+                self->_shakeToFire = true;
+        });
+        shakeToggle->AddTurnedOff([self] {
+            if (self)
+                self->_shakeToFire = false;
+        });
+    }
     if (colorPickToggle)
         colorPickToggle->SetIsOn(false);
     if (_colorPicker) {
@@ -160,8 +180,11 @@ platform::Routine GunViewController::Polling(platform::Ref<GunViewController> se
     co_await platform::WaitFrames{1};
     while (self) {
         co_await platform::WaitSeconds{period};
-        if (self && self->_active && self->_isFire)
+        if (!self || !self->_active)
+            continue;
+        if (self->_trigger.WantsShot(self->_isFire))
             self->Fire();
+        self->WatchShake();
     }
 }
 
@@ -189,14 +212,72 @@ void GunViewController::OnFirePressed() {
     }
     // The press shoots at once instead of waiting for the next poll, so a tap shorter than the
     // polling period still fires and the first shot is not late.
+    _trigger.Press();
     if (_active)
         Fire();
 }
 
 void GunViewController::OnFireReleased() {
     _isFire = false;
+    if (_trigger.Release() == FireTrigger::TapUp::Later)
+        return;
     if (GunController* gun = _gunController.Get())
         gun->OnTapUp();
+}
+
+void GunViewController::DeliverHeldTapUp(bool due) {
+    if (!due)
+        return;
+    if (GunController* gun = _gunController.Get())
+        gun->OnTapUp();
+}
+
+void GunViewController::WatchShake() {
+    if (_shakeToFire && _accelerometer &&
+        _shakeDetector.OnReading(_accelerometer->Read(), GetEngine().GetClock().Now())) {
+        FireOnShake();
+    }
+}
+
+void GunViewController::FireOnShake() {
+    GunController* gun = _gunController.Get();
+    // A popup over the screen (the reload offer, above all) keeps the trigger as it keeps the
+    // finger: a shake then would only stack the reload offer again.
+    if (!gun || PopupStacks::HasPopupBeingShown())
+        return;
+    Log::Info("Shake to fire");
+    gun->Fire();
+    // A shake is a tap of its own: unless a finger or a burst is still at work, the next shake
+    // or press may shoot at once.
+    if (!_isFire && _trigger.BurstShotsLeft() == 0)
+        gun->OnTapUp();
+}
+
+void GunViewController::CycleFireMode() {
+    if (!_gunConfig)
+        return;
+    const FireMode next = NextFireMode(_gunConfig->fireModes, _trigger.Mode());
+    GetEngine().GetServices().Resolve<GameDataController>().OnFireModeChange(_gunConfig->id, next);
+    Log::Info("Fire mode " + std::string(FireModeName(next)));
+    ApplyFireMode(next);
+}
+
+void GunViewController::ApplyFireMode(FireMode mode) {
+    DeliverHeldTapUp(_trigger.SetMode(mode));
+    ShowFireMode();
+}
+
+void GunViewController::ShowFireMode() {
+    const bool choice = _gunConfig && _gunConfig->fireModes.size() > 1;
+    if (fireModeButton)
+        fireModeButton->GetGameObject().SetActive(choice);
+    if (!fireModeText)
+        return;
+    if (!_fireModeLocalize)
+        _fireModeLocalize = fireModeText->GetComponent<platform::Localize>();
+    if (_fireModeLocalize)
+        _fireModeLocalize->SetTerm(std::string(FIRE_MODE_TERM_PREFIX) +
+                                   std::string(FireModeName(_trigger.Mode())));
 }
 
 void GunViewController::Init(const GunConfig& gunConfig) {
@@ -259,6 +340,10 @@ void GunViewController::Init(const GunConfig& gunConfig) {
             self->ONGunFired();
     });
     _gunController->Init(gunConfig);
+    ApplyFireMode(data.GetFireMode(gunConfig));
+    _accelerometer = engine.GetBackends().TryResolve<platform::Accelerometer>();
+    if (shakeToggle)
+        shakeToggle->GetGameObject().SetActive(_accelerometer != nullptr);
 
     const bool stun = gunConfig.type == GunType::STUN;
     if (energyProgressor)
@@ -297,6 +382,8 @@ void GunViewController::OnViewVisible() {
     }));
 
     RefreshGunEnergy();
+    if (shakeToggle)
+        shakeToggle->SetIsOn(false);
     if (CameraPreview* preview = _cameraPreview.Get())
         preview->OnScreenShown();
 }
@@ -313,8 +400,14 @@ void GunViewController::RefreshGunEnergy() {
     }
 }
 
+void GunViewController::ONGunFired() {
+    DeliverHeldTapUp(_trigger.OnShot());
+    RefreshGunEnergy();
+}
+
 void GunViewController::OutOfEnergyAction() {
     _isFire = false;
+    DeliverHeldTapUp(_trigger.Stop());
     if (!_gunConfig)
         return;
     platform::Engine& engine = GetEngine();
@@ -416,6 +509,7 @@ void GunViewController::OnDisabled() {
     }
     _active = false;
     _isFire = false;
+    DeliverHeldTapUp(_trigger.Stop());
     if (GunController* gun = _gunController.Get()) {
         gun->RecycleEffects();
         engine.GetPool().Recycle(gun->GetGameObject());

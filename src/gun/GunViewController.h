@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "gun/CameraPreview.h"
+#include "gun/FireTrigger.h"
 #include "gun/GunController.h"
 #include "gun/HandAnimation.h"
+#include "gun/ShakeDetector.h"
 #include "platform/base/Math.h"
 #include "platform/messaging/SubscriptionToken.h"
 #include "platform/scene/Component.h"
@@ -14,6 +17,7 @@
 #include "views/GunScreen.h"
 
 namespace platform {
+class Accelerometer;
 class ColorPicker;
 class GameObject;
 class Localize;
@@ -34,7 +38,10 @@ struct GunConfig;
 // the overlay toggle, the stun guns' colour picker and the camera preview behind the gun.
 //
 // A press fires at once (the gun's own rate limit still decides), so no tap is lost and the
-// first shot is never late; the 20 Hz polling then keeps a held finger firing.
+// first shot is never late; the 20 Hz polling then keeps a held finger firing in the automatic
+// mode and finishes a burst. A gun with more than one fire mode shows a control that cycles
+// through them; the choice is kept per gun with the player's data. Where the device has an
+// accelerometer, a toggle lets a shake of the phone fire one shot; it starts off at every show.
 class GunViewController : public platform::Component, public GunScreen {
 public:
     static constexpr float PICKER_Y = -746.4f;
@@ -43,6 +50,8 @@ public:
     static constexpr float PICKER_SLIDE_SECONDS = 0.39f;
     static constexpr platform::Vec2 HAND_OFFSET{-0.75f, -0.6f};
     static constexpr float HAND_TURN = -90.0f;
+    // The fire-mode control's caption: this prefix and the mode's name ("key_fire_mode_semi").
+    static constexpr std::string_view FIRE_MODE_TERM_PREFIX = "key_fire_mode_";
 
     // Set in the screen's layout data.
     platform::GameObject* allGameUi = nullptr;
@@ -59,6 +68,9 @@ public:
     const platform::Prefab* guildHandTemplate = nullptr;
     platform::UIToggle* showCamToggle = nullptr;
     platform::RawImage* _rawImage = nullptr;
+    platform::UIButton* fireModeButton = nullptr;
+    platform::Text* fireModeText = nullptr;
+    platform::UIToggle* shakeToggle = nullptr;
 
     GunViewController();
     ~GunViewController() override;
@@ -68,17 +80,21 @@ public:
     void OnHideView() {}
     void ActionOnReload();
     void RefreshGunEnergy();
-    void ONGunFired() { RefreshGunEnergy(); }
+    void ONGunFired();
     void OutOfEnergyAction();
     void Fire();
     void TurnOffTut();
     bool CheckIsPlayTut1() const;
     void OnChangeColor(platform::Color color);
+    // The gun's next fire mode, shown and remembered.
+    void CycleFireMode();
 
     GunController* CurrentGun() const { return _gunController.Get(); }
     const GunConfig* CurrentConfig() const { return _gunConfig; }
     bool IsFiring() const { return _isFire; }
     bool IsActive() const { return _active; }
+    FireMode CurrentFireMode() const { return _trigger.Mode(); }
+    bool IsShakeToFireOn() const { return _shakeToFire; }
     // The tutorial hand while it is present (spawned, not destroyed, its animation switched on).
     HandAnimation* Hand() const;
     // The camera preview behind the gun, made with this screen.
@@ -100,6 +116,12 @@ private:
     void PlaceHandAtCamToggle();
     void StartCameraTutorialTimer();
     void SlidePicker(float x);
+    void ApplyFireMode(FireMode mode);
+    void ShowFireMode();
+    // The gun hears of a release that a burst held back.
+    void DeliverHeldTapUp(bool due);
+    void WatchShake();
+    void FireOnShake();
 
     platform::Ref<GunController> _gunController;
     const GunConfig* _gunConfig = nullptr;
@@ -115,4 +137,10 @@ private:
     platform::Ref<HandAnimation> _guildHandInstance;
     std::vector<platform::SubscriptionToken> _subscriptionTokens;
     platform::Localize* _guildTextLocalize = nullptr;
+    FireTrigger _trigger;
+    platform::Localize* _fireModeLocalize = nullptr;
+    // The device's accelerometer, none where it has none.
+    platform::Accelerometer* _accelerometer = nullptr;
+    bool _shakeToFire = false;
+    ShakeDetector _shakeDetector;
 };

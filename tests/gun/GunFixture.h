@@ -133,6 +133,9 @@ protected:
         return screen;
     }
 
+    // The shots heard from the gun on the screen.
+    int64_t ShotsOnScreen() { return ShotPlays(*Screen().CurrentConfig()); }
+
     void Close() {
         View().Hide(platform::Transition::Instant);
         Frames(2);

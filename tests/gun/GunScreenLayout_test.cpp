@@ -12,12 +12,14 @@
 #include "platform/render/CanvasScene.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/ColorPicker.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIToggle.h"
 
 namespace {
 
 constexpr int32_t kFirearm = 10;
 constexpr int32_t kStunGun = 50;
+constexpr int32_t kDartStunGun = 60;  // a stun gun with a choice of fire modes
 
 struct ScreenSize {
     int width = 0;
@@ -37,6 +39,8 @@ protected:
     void SetUp() override {
         screenWidth = GetParam().width;
         screenHeight = GetParam().height;
+        // A phone's accelerometer, so that the shake toggle is on show too.
+        sensor = "synthetic";
         StartScreen();
     }
 
@@ -59,7 +63,8 @@ protected:
         static const char* const kPaths[] = {
             "allGameUi/backButton",      "allGameUi/guildText",   "allGameUi/showCamToggle",
             "allGameUi/colorPickToggle", "allGameUi/colorPicker", "hideUiButton",
-            "energyUi/energyProgressor", "energyUi/bulletUi",
+            "energyUi/energyProgressor", "energyUi/bulletUi",     "allGameUi/fireModeButton",
+            "allGameUi/shakeToggle",     "allGameUi/infoButton",
         };
         std::vector<Box> boxes;
         const bool pickerShown = Screen().colorPickToggle->IsOn();
@@ -183,6 +188,35 @@ TEST_P(GunScreenLayoutTest, AFirearmsPictureLeavesTheControlsFree) {
     std::vector<Box> boxes = Controls();
     boxes.push_back(GunBox());
     ExpectApartAndOnScreen(boxes);
+}
+
+// The fire-mode control sits between the picture and the energy display, clear of the stun gun's
+// bar and of its colour picker slid in.
+TEST_P(GunScreenLayoutTest, TheFireModeControlLeavesTheOtherControlsFree) {
+    for (const int32_t id : {kFirearm, kDartStunGun}) {
+        SCOPED_TRACE(id);
+        const GunConfig& gun = MakeGun(id, 10, 2.0f);
+        Open(gun);
+        Close();
+        Service<GameDataController>().IsPlayTut1(true);
+        Open(gun);
+        ASSERT_TRUE(Screen().fireModeButton->GetGameObject().ActiveInHierarchy());
+        if (id == kDartStunGun)
+            SetPicker(true);
+        std::vector<Box> boxes = Controls();
+        boxes.push_back(GunBox());
+        ExpectApartAndOnScreen(boxes);
+        if (id == kDartStunGun) {
+            for (const Box& part : PickerParts()) {
+                EXPECT_FALSE(Overlap(
+                    part.rect,
+                    Screen().fireModeButton->GetGameObject().GetRectTransform()->WorldRect()))
+                    << part.name;
+            }
+            SetPicker(false);
+        }
+        Close();
+    }
 }
 
 // The muzzle effect of every gun stands on the screen whole: it starts at the gun's muzzle, which

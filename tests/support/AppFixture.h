@@ -36,6 +36,7 @@ protected:
             platform::LocalTime::Parse("2026-12-23T20:00:00").Value());
         backends.soundPlayer = std::make_unique<platform::NullSoundPlayer>();
         backends.camera = camera;
+        backends.sensor = sensor;
         backends.javaClass = std::move(javaClass);
         RegisterBackends(*engine, std::move(backends));
     }
@@ -71,6 +72,8 @@ protected:
 
     // The camera backend the next engine gets.
     std::string camera = "synthetic";
+    // The accelerometer the next engine gets: none, so that no test depends on the machine's.
+    std::string sensor = "none";
     // The Java layer the next engine gets (the app then talks to it through an AndroidBridge);
     // none gives the stand-alone bridge.
     std::unique_ptr<platform::JavaClass> javaClass;

@@ -31,6 +31,10 @@ class Gun:
         return f"{self.model} {KIND_ENGLISH[self.kind]}"
 
     @property
+    def fire_modes(self) -> tuple:
+        return KIND_FIRE_MODES.get(self.kind, (AUTO,))
+
+    @property
     def file_stem(self) -> str:
         return f"{'Gun' if self.type == SPECIAL else 'Stun'}_{self.id}"
 
@@ -38,6 +42,35 @@ class Gun:
     def sound_kind(self) -> str:
         return "stun_gun" if self.type == STUN else SOUND_KIND[self.kind]
 
+
+# The fire modes of each kind, the first its default. Every kind starts with "auto" (holding
+# repeats at the gun's rate), so a player who never switches fires as before; "semi" is one shot a
+# press and "burst" three a press, where the real kind has them. A stun gun arcs while held, and a
+# belt-fed gun fires only automatically.
+AUTO, SEMI, BURST = "auto", "semi", "burst"
+KIND_FIRE_MODES = {
+    "service_pistol": (AUTO, SEMI),
+    "compact_pistol": (AUTO, SEMI),
+    "magnum_pistol": (AUTO, SEMI),
+    "revolver": (AUTO, SEMI),
+    "magnum_revolver": (AUTO, SEMI),
+    "pump_shotgun": (AUTO, SEMI),
+    "double_barrel_shotgun": (AUTO, SEMI),
+    "auto_shotgun": (AUTO, SEMI),
+    "machine_pistol": (AUTO, SEMI, BURST),
+    "compact_smg": (AUTO, SEMI, BURST),
+    "submachine_gun": (AUTO, SEMI, BURST),
+    "carbine": (AUTO, SEMI, BURST),
+    "assault_rifle": (AUTO, SEMI, BURST),
+    "battle_rifle": (AUTO, SEMI),
+    "lever_rifle": (AUTO, SEMI),
+    "marksman_rifle": (AUTO, SEMI),
+    "light_machine_gun": (AUTO,),
+    "sniper_rifle": (AUTO, SEMI),
+    "minigun": (AUTO,),
+    "dart_stun_pistol": (AUTO, SEMI),
+    "long_range_dart_stunner": (AUTO, SEMI),
+}
 
 # English names of the kinds; translations live in localization.py.
 KIND_ENGLISH = {
@@ -134,6 +167,7 @@ def check():
         assert g.enegy >= 1 and 0 < g.fire_rate <= 20, g
         assert g.kind in KIND_ENGLISH, g
         assert g.sound_kind in SOUND_KIND_FOLDER, g
+        assert g.fire_modes[0] == AUTO and set(g.fire_modes) <= {AUTO, SEMI, BURST}, g
 
 
 check()

@@ -42,6 +42,8 @@ def main():
             "sounds": sounds(g),
             # What the gun's facts card shows besides its charge and rate.
             "facts": facts.as_json(g.id),
+            # The kind's fire modes, its default first.
+            "fireModes": list(g.fire_modes),
         }
         for g in GUNS
     ]

@@ -48,11 +48,14 @@ void from_json(const nlohmann::json& j, ScheduledNotification& s) {
     j.at("smallIcon").get_to(n.smallIcon);
     j.at("largeIcon").get_to(n.largeIcon);
     const auto ticks = j.at("fireTimeInTicks").get<int64_t>();
-    if (!LocalTime::IsValidTicks(ticks))
-        throw std::out_of_range("fireTimeInTicks " + std::to_string(ticks) + " is no date");
+    if (const std::string problem = LocalTime::SupportedTicksProblem(ticks); !problem.empty())
+        throw std::out_of_range("fireTimeInTicks: " + problem);
     n.fireTime = LocalTime::FromTicks(ticks);
     s.fireInstant =
         std::chrono::sys_seconds(std::chrono::seconds(j.at("fireInstant").get<int64_t>()));
+    if (const std::string problem = LocalTime::SupportedInstantProblem(s.fireInstant);
+        !problem.empty())
+        throw std::out_of_range("fireInstant: " + problem);
     j.at("number").get_to(n.number);
     j.at("shouldAutoCancel").get_to(n.shouldAutoCancel);
     j.at("showInForeground").get_to(n.showInForeground);

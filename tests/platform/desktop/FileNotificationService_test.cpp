@@ -181,6 +181,17 @@ TEST_F(FileNotificationServiceTest, ADamagedFileIsSetAsideAndTheScheduleStartsEm
         R"({"nextId": 1, "channels": [{"id": "x"}], "notifications": []})",
         R"({"nextId": -4, "channels": [], "notifications": []})",
         R"({"nextId": 2147483647, "channels": [], "notifications": []})",
+        // Times the system clock cannot hold: the instant alone, then the local time.
+        R"({"nextId": 2, "channels": [], "notifications": [{"id": 1, "channelId": "c",
+            "title": "T", "text": "X", "smallIcon": "i", "largeIcon": "j",
+            "fireTimeInTicks": 639337428000000000, "fireInstant": 1000000000000000,
+            "number": 1, "shouldAutoCancel": true, "showInForeground": false,
+            "cancelled": false}]})",
+        R"({"nextId": 2, "channels": [], "notifications": [{"id": 1, "channelId": "c",
+            "title": "T", "text": "X", "smallIcon": "i", "largeIcon": "j",
+            "fireTimeInTicks": 725563584000000000, "fireInstant": 1798146000,
+            "number": 1, "shouldAutoCancel": true, "showInForeground": false,
+            "cancelled": false}]})",
     };
     for (const char* bytes : damaged) {
         SCOPED_TRACE(bytes);

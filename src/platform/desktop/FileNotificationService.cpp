@@ -149,6 +149,15 @@ NotificationStatus FileNotificationService::GetStatus(int32_t id) const {
     return found != _state.notifications.end() ? StatusOf(*found) : NotificationStatus::Unknown;
 }
 
+std::vector<int32_t> FileNotificationService::ScheduledIds() const {
+    std::vector<int32_t> ids;
+    for (const ScheduledNotification& n : _state.notifications) {
+        if (StatusOf(n) == NotificationStatus::Scheduled)
+            ids.push_back(n.id);
+    }
+    return ids;
+}
+
 NotificationStatus FileNotificationService::StatusOf(
     const ScheduledNotification& notification) const {
     if (notification.cancelled)

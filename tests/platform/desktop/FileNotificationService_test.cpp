@@ -85,6 +85,9 @@ TEST_F(FileNotificationServiceTest, StatusFollowsTheClock) {
         EXPECT_EQ(Service().GetStatus(kept), c.kept);
         EXPECT_EQ(Service().GetStatus(cancelled), NotificationStatus::Cancelled);
         EXPECT_EQ(Service().GetStatus(kept + 100), NotificationStatus::Unknown);
+        const bool toFire = c.kept == NotificationStatus::Scheduled;
+        EXPECT_EQ(Service().ScheduledIds(),
+                  toFire ? std::vector<int32_t>{kept} : std::vector<int32_t>{});
     }
     // Cancelling a delivered notification still ends it, and an unknown id is ignored.
     Service().Cancel(kept);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ public:
 
     // What screenshot draws with; without one, screenshot fails.
     void SetSceneRenderer(platform::SceneRenderer* renderer) { _sceneRenderer = renderer; }
+    // Asked before every frame; once true, the run stops as a quit does.
+    void SetStopRequest(std::function<bool()> requested) { _stopRequested = std::move(requested); }
 
 private:
     struct Watch;
@@ -33,5 +36,6 @@ private:
     platform::Engine& _engine;
     std::unique_ptr<Watch> _watch;
     platform::SceneRenderer* _sceneRenderer = nullptr;
+    std::function<bool()> _stopRequested;
     bool _quit = false;
 };

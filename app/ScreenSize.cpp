@@ -1,5 +1,7 @@
 #include "ScreenSize.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 namespace {
@@ -21,8 +23,9 @@ std::string ParseScreenSize(std::string_view text, int& width, int& height) {
     int h = 0;
     if (cross == std::string_view::npos || !ReadSide(text.substr(0, cross), w) ||
         !ReadSide(text.substr(cross + 1), h)) {
-        return "'" + std::string(text) + "' is not WxH with each side a whole number from " +
-               std::to_string(MIN_SCREEN_SIDE) + " to " + std::to_string(MAX_SCREEN_SIDE);
+        // Formatted with fmt: GCC 12 reports a false -Wrestrict on the concatenation at -O3.
+        return fmt::format("'{}' is not WxH with each side a whole number from {} to {}", text,
+                           MIN_SCREEN_SIDE, MAX_SCREEN_SIDE);
     }
     width = w;
     height = h;

@@ -131,14 +131,23 @@ void AndroidNotificationHelper::LogScheduled(const platform::Notification& notif
 
 void AndroidNotificationHelper::ScheduleNextNotificationForDay(int32_t day, int32_t textIndex) {
     Write("ScheduleNextNotification For day " + std::to_string(day));
+    // Only an interrupted first launch finished days later meets a day already past: sent, it
+    // would show at once. It is kept as not sent, so the schedule counts as whole.
+    const LocalTime fireTime = GetNotificationTimeFromFirstTimePlay(day);
+    if (fireTime.Ticks() <= _clock.Now().Ticks()) {
+        Write("Day " + std::to_string(day) + " is past: not sent");
+        _notificationLocalData.notificationIds[day] = {NOT_SENT_ID, fireTime.Ticks()};
+        SaveData();
+        return;
+    }
     Write("Get channel ...");
     const platform::NotificationChannel channel =
         GetOrCreateChannel("channel_day_" + std::to_string(day));
     Write("Channel: " + channel.id);
     Write("Create new notification!");
 
-    const platform::Notification notification = MakeNotification(
-        PickNotificationTitle(textIndex), GetNotificationTimeFromFirstTimePlay(day));
+    const platform::Notification notification =
+        MakeNotification(PickNotificationTitle(textIndex), fireTime);
     const int32_t id = _notificationService.Send(notification, channel.id);
     _notificationLocalData.notificationIds[day] = {id, notification.fireTime.Ticks()};
     LogScheduled(notification);

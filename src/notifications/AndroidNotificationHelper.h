@@ -25,6 +25,9 @@ class AndroidNotificationHelper {
 public:
     // A scheduled notification closer than this to its fire time is cancelled.
     static constexpr int64_t CANCEL_THRESHOLD_TICKS = 4 * platform::LocalTime::TICKS_PER_HOUR;
+    // The id the record keeps for a notification that was never sent, as the service's Send
+    // returns for one it refused.
+    static constexpr int32_t NOT_SENT_ID = -1;
 
     AndroidNotificationHelper(platform::SaveStore& saveStore,
                               platform::NotificationService& notificationService,

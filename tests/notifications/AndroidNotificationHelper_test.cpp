@@ -366,6 +366,42 @@ TEST_F(AndroidNotificationHelperTest, ALaterLaunchSquaresTheRecordWithTheService
     }
 }
 
+TEST_F(AndroidNotificationHelperTest, AScheduleFinishedDaysLaterSendsNoEveningAlreadyPast) {
+    const LocalTime first = At(2026, 12, 23, 21, 30);
+    Launch(first);
+    {
+        SaveStore store(_folder.Path());
+        nlohmann::json record = store.LoadJson("notification.dat").Value();
+        record["notificationIds"] = nlohmann::json::object();
+        record["dailyNotifications"] = nlohmann::json::array();
+        _folder.Write("notification.dat", record.dump());
+    }
+    const LogCapture capture;
+    const LocalTime later = first.AddDays(3);  // after the evenings of days 1 and 3
+    Launch(later);
+    Launch(later.AddTicks(HOUR));
+
+    const NotificationLocalData record = Record();
+    EXPECT_EQ(record.notificationIds.at(1).id, AndroidNotificationHelper::NOT_SENT_ID);
+    EXPECT_EQ(record.notificationIds.at(3).id, AndroidNotificationHelper::NOT_SENT_ID);
+    EXPECT_EQ(record.dailyNotifications.size(), 32u);
+    EXPECT_TRUE(capture.Contains(std::string(TAG) + "Day 1 is past: not sent"));
+    EXPECT_EQ(capture.Count(std::string(TAG) +
+                            "The schedule of the first launch is incomplete; scheduling it again"),
+              1u)
+        << "a schedule with its past days kept as not sent is whole";
+
+    SaveStore store(_folder.Path());
+    const FileNotificationService service(store, _clock);
+    EXPECT_EQ(service.ScheduledIds().size(), 2u + 32u);
+    // The first launch's 36 had their time; the repair's must all lie ahead.
+    for (const ScheduledNotification& n : service.Notifications()) {
+        if (n.id > 36) {
+            EXPECT_GT(n.notification.fireTime.Ticks(), later.Ticks()) << "shown at once: " << n.id;
+        }
+    }
+}
+
 TEST_F(AndroidNotificationHelperTest, TheLanguageOfTheFirstLaunchFixesTheTexts) {
     const TempDir languages;
     for (const Language& language : {NumberedLanguage("en", "English", "Evening", "Come back"),

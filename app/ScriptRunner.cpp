@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -22,6 +23,29 @@ constexpr double kFrame = 1.0 / 60.0;
 // Names the failing line on stderr; the run then stops with exit code 1.
 void ReportFailure(int number, const std::string& line, const std::string& why) {
     std::fprintf(stderr, "script line %d: %s: %s\n", number, line.c_str(), why.c_str());
+}
+
+// A day of virtual time: a longer wait is a typing error, not a test, and would run for hours.
+constexpr double kMaxSeconds = 24.0 * 60 * 60;
+constexpr long kMaxFrames = 24L * 60 * 60 * 60;
+
+// A number of seconds from 0 to a day, as frames; false for anything else.
+bool ReadSeconds(const std::string& text, long& frames) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(seconds >= 0 && seconds <= kMaxSeconds))
+        return false;
+    frames = std::lround(seconds / kFrame);
+    return true;
+}
+
+// A whole number of frames from 0 to a day's; false for anything else, signs included.
+bool ReadFrames(const std::string& text, long& frames) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    errno = 0;
+    frames = std::strtol(text.c_str(), nullptr, 10);
+    return errno == 0 && frames <= kMaxFrames;
 }
 
 std::string Trim(const std::string& text) {
@@ -50,8 +74,13 @@ ScriptRunner::ScriptRunner(platform::Engine& engine)
 ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::Frames(long count) {
-    for (long i = 0; i < count; ++i)
+    for (long i = 0; i < count; ++i) {
+        if (_stopRequested && _stopRequested()) {
+            _quit = true;
+            return;
+        }
         _engine.Tick(kFrame);
+    }
 }
 
 int ScriptRunner::Run(std::istream& script) {
@@ -77,18 +106,16 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
     rest = Trim(rest);
 
     if (verb == "wait") {
-        char* end = nullptr;
-        const double seconds = std::strtod(rest.c_str(), &end);
-        if (rest.empty() || *end != '\0' || !(seconds >= 0) || !std::isfinite(seconds)) {
-            ReportFailure(number, line, "wait takes a number of seconds");
+        long frames = 0;
+        if (!ReadSeconds(rest, frames)) {
+            ReportFailure(number, line, "wait takes a number of seconds from 0 to 86400");
             return false;
         }
-        Frames(std::lround(seconds / kFrame));
+        Frames(frames);
     } else if (verb == "frames") {
-        char* end = nullptr;
-        const long count = std::strtol(rest.c_str(), &end, 10);
-        if (rest.empty() || *end != '\0' || count < 0) {
-            ReportFailure(number, line, "frames takes a whole number");
+        long count = 0;
+        if (!ReadFrames(rest, count)) {
+            ReportFailure(number, line, "frames takes a whole number from 0 to 5184000");
             return false;
         }
         Frames(count);
@@ -189,14 +216,13 @@ bool ScriptRunner::RunUiCommand(const std::string& verb, const std::string& rest
         return true;
     }
     std::string path = rest;
-    double seconds = 0;
+    long holdFrames = 0;
     if (verb == "hold") {
         const size_t space = rest.find_last_of(' ');
-        char* end = nullptr;
         const std::string secondsText = space == std::string::npos ? "" : rest.substr(space + 1);
-        seconds = std::strtod(secondsText.c_str(), &end);
-        if (secondsText.empty() || *end != '\0' || !(seconds >= 0) || !std::isfinite(seconds)) {
-            ReportFailure(number, line, "hold takes a path and a number of seconds");
+        if (!ReadSeconds(secondsText, holdFrames)) {
+            ReportFailure(number, line,
+                          "hold takes a path and a number of seconds from 0 to 86400");
             return false;
         }
         path = Trim(rest.substr(0, space));
@@ -217,7 +243,7 @@ bool ScriptRunner::RunUiCommand(const std::string& verb, const std::string& rest
         Frames(1);
     }
     if (verb == "hold")
-        Frames(std::lround(seconds / kFrame));
+        Frames(holdFrames);
     if (verb != "press") {
         pointer.Post(PointerPhase::Up, at);
         Frames(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ public:
 
     // What screenshot draws with; without one, screenshot fails.
     void SetSceneRenderer(platform::SceneRenderer* renderer) { _sceneRenderer = renderer; }
+    // Asked before every frame; once true, the run stops as a quit does.
+    void SetStopRequest(std::function<bool()> requested) { _stopRequested = std::move(requested); }
 
     // Who plays the phone's part for callback and link: without one, the runner hands them to
     // the engine itself; with the Java layer, that layer sends them from its own thread.
@@ -47,5 +50,6 @@ private:
     platform::SceneRenderer* _sceneRenderer = nullptr;
     JavaLayer* _javaLayer = nullptr;
     platform::SyntheticAccelerometer* _accelerometer = nullptr;
+    std::function<bool()> _stopRequested;
     bool _quit = false;
 };

@@ -3,9 +3,11 @@
 #include <SDL_main.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,8 +15,11 @@
 
 #include "AppOptions.h"
 #include "DataDir.h"
+#include "ScreenSize.h"
 #include "ScriptRunner.h"
+#include "StopSignals.h"
 #include "platform/assets/Templates.h"
+#include "platform/audio/NullSoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/desktop/FileNotificationService.h"
 #include "platform/engine/Engine.h"
@@ -42,8 +47,8 @@ void ShowTemplate(platform::Engine& engine, const std::string& path) {
         platform::EngineLog::Error("--show " + path + ": " + made.Error());
 }
 
-// The window on real time until it is closed.
-int RunWindow(platform::Engine& engine, const AppOptions& options) {
+// The window on real time until it is closed or a stop signal comes.
+int RunWindow(platform::Engine& engine, const AppOptions& options, const StopSignals& stop) {
     auto library = platform::SdlLibrary::Init(platform::SdlVideo::Window);
     if (!library) {
         std::fprintf(stderr, "gunsim: %s\n", library.Error().c_str());
@@ -61,7 +66,7 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
     ShowTemplate(engine, options.show);
     const bool paced = window.Value()->HasVsync();
     const auto frame = std::chrono::microseconds(16667);
-    while (!input.QuitRequested()) {
+    while (!input.QuitRequested() && !stop.Requested()) {
         const auto start = std::chrono::steady_clock::now();
         engine.Tick(0);
         // Without vsync the loop would spin; about 60 frames a second is plenty.
@@ -70,6 +75,34 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
             std::this_thread::sleep_for(frame - spent);
     }
     return 0;
+}
+
+// A script that cannot be read, a folder among them, fails the run rather than running nothing.
+int RunScriptFile(ScriptRunner& runner, const std::string& path) {
+    std::error_code error;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(path, error))
+        file.open(path);
+    if (!file.is_open()) {
+        std::fprintf(
+            stderr, "gunsim: cannot read script %s: %s\n", path.c_str(),
+            std::filesystem::is_directory(path, error) ? "it is a folder" : std::strerror(errno));
+        return 2;
+    }
+    const int code = runner.Run(file);
+    if (file.bad()) {
+        std::fprintf(stderr, "gunsim: reading script %s failed\n", path.c_str());
+        return 2;
+    }
+    return code;
+}
+
+// Writes what is pending; a run ended by a signal reports it in its exit status.
+int EndRun(platform::Engine& engine, StopSignals& stop, int code) {
+    if (stop.Requested())
+        stop.Acknowledge();
+    engine.GetBackends().Resolve<platform::SaveStore>().Flush();
+    return stop.Requested() ? stop.ExitCode() : code;
 }
 
 int RunApp(const AppOptions& options) {
@@ -96,6 +129,12 @@ int RunApp(const AppOptions& options) {
     backends.sensor = options.sensor;
     if (!options.headless)
         backends.urlOpener = std::make_unique<platform::SdlUrlOpener>();
+    // Printing the schedule only reads: no sound device, and the log keeps out of the listing.
+    if (options.printNotifications) {
+        platform::SetLogToStdout(false);
+        platform::SetLogToStderr(true);
+        backends.soundPlayer = std::make_unique<platform::NullSoundPlayer>();
+    }
     if (!options.now.empty()) {
         auto now = platform::LocalTime::Parse(options.now);
         if (!now) {
@@ -116,16 +155,15 @@ int RunApp(const AppOptions& options) {
         javaLayer = std::move(connected.Value());
     }
     const RegisteredBackends registered = RegisterBackends(engine, std::move(backends));
+    StopSignals stop([&engine] { engine.GetBackends().Resolve<platform::SaveStore>().Flush(); });
     if (options.printNotifications) {
-        platform::SetLogToStdout(false);
         PrintNotificationSchedule(std::cout, registered.notifications);
         return 0;
     }
 
     if (!options.headless) {
-        const int code = RunWindow(engine, options);
-        engine.GetBackends().Resolve<platform::SaveStore>().Flush();
-        return code;
+        const int code = RunWindow(engine, options, stop);
+        return EndRun(engine, stop, code);
     }
 
     // The runner listens from the start, so an expect sees the start-up lines too.
@@ -133,6 +171,7 @@ int RunApp(const AppOptions& options) {
     if (javaLayer)
         runner.SetAndroidSide(*javaLayer);
     runner.SetAccelerometer(registered.syntheticAccelerometer);
+    runner.SetStopRequest([&stop] { return stop.Requested(); });
     // Headless frames are drawn only when a screenshot asks for one, so waits cost no drawing.
     auto library = platform::SdlLibrary::Init(platform::SdlVideo::None);
     std::unique_ptr<platform::SdlHeadless> surface;
@@ -159,19 +198,13 @@ int RunApp(const AppOptions& options) {
         if (options.script == "-") {
             code = runner.Run(std::cin);
         } else {
-            std::ifstream file(options.script);
-            if (!file) {
-                std::fprintf(stderr, "gunsim: cannot read script %s\n", options.script.c_str());
-                return 2;
-            }
-            code = runner.Run(file);
+            code = RunScriptFile(runner, options.script);
         }
     } else {
         std::istringstream boot("wait " + std::to_string(options.runSeconds));
         code = runner.Run(boot);
     }
-    engine.GetBackends().Resolve<platform::SaveStore>().Flush();
-    return code;
+    return EndRun(engine, stop, code);
 }
 
 // The assets an installed program carries (bin/../share/gunsim/assets), else those of the source
@@ -188,6 +221,11 @@ std::string FindAssets() {
     return GUNSIM_DEFAULT_ASSETS;
 }
 
+// An empty --data-dir would silently mean the player's real data folder.
+std::string NamesAFolder(const std::string& path) {
+    return path.empty() ? "an empty path names no folder" : std::string();
+}
+
 constexpr const char* kHelpFooter =
     R"(Controls: the mouse (or a finger) is the finger; Escape or Backspace is the phone's back button.
 
@@ -199,6 +237,7 @@ Examples:
 }  // namespace
 
 int main(int argc, char** argv) {
+    StopSignals::BlockInEveryThread();
     AppOptions options;
     options.assetsDir = FindAssets();
     CLI::App cli{"gunsim: a gun sound simulator", "gunsim"};
@@ -207,7 +246,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", options.headless, "run without a window, on virtual time");
     cli.add_option("--script", options.script, "commands to run (a file, or - for stdin)");
     cli.add_option("--data-dir", options.dataDir,
-                   "where the player's data is kept (" + DefaultDataDir().string() + ")");
+                   "where the player's data is kept (" + DefaultDataDir().string() + ")")
+        ->check(NamesAFolder);
     cli.add_option("--assets", options.assetsDir, "the assets folder")
         ->check(CLI::ExistingDirectory)
         ->capture_default_str();
@@ -216,8 +256,10 @@ int main(int argc, char** argv) {
     cli.add_option(
            "--size",
            [&options](const CLI::results_t& r) {
-               return std::sscanf(r[0].c_str(), "%dx%d", &options.width, &options.height) == 2 &&
-                      options.width > 0 && options.height > 0;
+               const std::string why = ParseScreenSize(r[0], options.width, options.height);
+               if (!why.empty())
+                   throw CLI::ValidationError("--size", why);
+               return true;
            },
            "window or screen size, WxH")
         ->type_name("WxH");

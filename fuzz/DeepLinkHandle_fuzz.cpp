@@ -1,6 +1,6 @@
 // Any text may arrive as a deep link. The bridge must say "referral" exactly when the text between
-// the first and second ':' ends in "referral/" and a code, cache that code, and otherwise keep the
-// code it had; it must never reach Java.
+// the first and second ':' ends in "referral/" and a well-formed code, cache that code, and
+// otherwise keep the code it had; it must never reach Java.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "bridge/AndroidBridge.h"
+#include "bridge/ReferralCode.h"
 #include "platform/base/Log.h"
 #include "platform/device/JavaClass.h"
 
@@ -62,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const size_t previous = beforeCode.rfind('/');
             const std::string_view name =
                 previous == std::string_view::npos ? beforeCode : beforeCode.substr(previous + 1);
-            expected = name == "referral";
             expectedCode = second.substr(lastSlash + 1);
+            expected = name == "referral" && ReferralCode::IsValid(expectedCode);
         }
     }
     Check(referral == expected, "referral verdict differs from the link's shape");

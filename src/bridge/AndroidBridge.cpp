@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "bridge/LogMask.h"
+#include "bridge/ReferralCode.h"
 #include "bridge/SimpleJson.h"
 #include "platform/base/Log.h"
 #include "platform/device/JavaClass.h"
@@ -151,6 +153,11 @@ bool AndroidBridge::DeepLinkHandle(std::string_view url) {
     if (parts.size() < 2 || parts[parts.size() - 2] != "referral")
         return false;
     const std::string_view refCode = parts.back();
+    if (!ReferralCode::IsValid(refCode)) {
+        EngineLog::Write("DeepLinkHandle --> referral --> refCode rejected: " +
+                         LogMask::LengthOnly(refCode) + " is no referral code");
+        return false;
+    }
     EngineLog::Write("DeepLinkHandle --> referral --> refCode: " + std::string(refCode));
     _cacheRefCode = std::string(refCode);
     return true;

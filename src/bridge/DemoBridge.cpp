@@ -118,8 +118,8 @@ void DemoBridge::RequestCameraPermission() {
 }
 
 void DemoBridge::LogEvent(Text eventName, const EventData& eventData) {
-    Log::Info("Log event" + std::string(eventName.value_or("")) +
-              "\nData:" + SimpleJson::Serialize(eventData));
+    Log::InfoLines({"Log event" + std::string(eventName.value_or("")),
+                    "Data:" + SimpleJson::Serialize(eventData)});
 }
 
 void DemoBridge::ActiveFlashLight() {

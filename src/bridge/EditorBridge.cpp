@@ -19,8 +19,8 @@ void EditorBridge::ShowVideoAds(Text /*placement*/, int32_t requestCode) {
 }
 
 void EditorBridge::LogEvent(Text eventName, const EventData& eventData) {
-    Log::Info("Log event" + std::string(eventName.value_or("")) +
-              "\nData:" + SimpleJson::Serialize(eventData));
+    Log::InfoLines({"Log event" + std::string(eventName.value_or("")),
+                    "Data:" + SimpleJson::Serialize(eventData)});
 }
 
 void EditorBridge::ActiveFlashLight() {

@@ -7,6 +7,7 @@
 #include "bridge/AndroidBridge.h"
 #include "bridge/BridgeSettings.h"
 #include "bridge/LogMask.h"
+#include "bridge/ReferralCode.h"
 #include "bridge/RequestCode.h"
 #include "bridge/SimpleJson.h"
 #include "bridge/TracingBridge.h"
@@ -150,8 +151,10 @@ void VornSdkHelper::OnGetUserInfo(std::string_view userData) {
     PublishCallbackMessage(userData);
 }
 
+// Failure texts of the login and referral services may quote the token or the e-mail that
+// failed, so they are masked as the login data is.
 void VornSdkHelper::OnGetUserInfoFailed(std::string_view message) {
-    EngineLog::Write(Joined("[Plim] OnGetUserInfoFailed ", message));
+    EngineLog::Write("[Plim] OnGetUserInfoFailed " + LogMask::LengthOnly(message));
     PublishCallbackMessage(message);
 }
 
@@ -162,20 +165,24 @@ void VornSdkHelper::OnRefCheckInSuccess() {
 
 // The Android layer's failure reports share one log text.
 void VornSdkHelper::OnRefCheckInFail(std::string_view message) {
-    EngineLog::Write(Joined("[Plim] OnGetUserInfoFailed ", message));
+    EngineLog::Write("[Plim] OnGetUserInfoFailed " + LogMask::LengthOnly(message));
     PublishCallbackMessage(message);
 }
 
-// The message goes out before the text is read, so malformed data never holds it back.
+// The message goes out before the text is read, so malformed data never holds it back. Of the
+// data only a code of the referral shape is logged: the rest may identify the user.
 void VornSdkHelper::OnGetRefDataSuccess(std::string_view referralData) {
-    EngineLog::Write(Joined("[Plim] OnGetRefDataSuccess ", referralData));
+    EngineLog::Write("[Plim] OnGetRefDataSuccess " + LogMask::LengthOnly(referralData));
     PublishCallbackMessage(referralData);
     const SimpleJson::Value data = SimpleJson::Deserialize(referralData);
     const SimpleJson::Value* const code = data.Find("code");
     if (code && code->IsNone()) {
         EngineLog::Write("Plim: ");
     } else if (const std::string* text = code ? code->Get<std::string>() : nullptr) {
-        EngineLog::Write("Plim: " + *text);
+        EngineLog::Write("Plim: " +
+                         (ReferralCode::IsValid(*text)
+                              ? *text
+                              : "rejected " + LogMask::LengthOnly(*text) + ", no referral code"));
     } else {
         Log::Warning(data.Is<SimpleJson::Dictionary>()
                          ? "OnGetRefDataSuccess: the referral data has no text member \"code\""
@@ -184,7 +191,7 @@ void VornSdkHelper::OnGetRefDataSuccess(std::string_view referralData) {
 }
 
 void VornSdkHelper::OnGetRefDataFail(std::string_view message) {
-    EngineLog::Write(Joined("[Plim] OnGetRefDataFail ", message));
+    EngineLog::Write("[Plim] OnGetRefDataFail " + LogMask::LengthOnly(message));
     PublishCallbackMessage(message);
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "platform/base/Log.h"
 
 using platform::LocalTime;
@@ -53,8 +55,19 @@ void AndroidNotificationHelper::CheckAndScheduleNotification() {
         Write("Create Daily Notification for next day");
         return;
     }
-    if (_notificationLocalData.firstTimePlay != _notificationLocalData.lastTimePlay)
+    const bool firstLaunch =
+        _notificationLocalData.firstTimePlay == _notificationLocalData.lastTimePlay;
+    if (!firstLaunch && ScheduleIsWhole()) {
+        CompleteSchedule();
         return;
+    }
+    if (!firstLaunch)
+        Write("The schedule of the first launch is incomplete; scheduling it again");
+    // A lost or damaged record does not mean the service forgot what an earlier launch sent.
+    // What the record held is cancelled with the rest; its ids may be handed out anew.
+    CancelScheduledExcept({});
+    _notificationLocalData.notificationIds.clear();
+    _notificationLocalData.dailyNotifications.clear();
     ScheduleNextNotificationForDay(1, 0);
     ScheduleNextNotificationForDay(3, 1);
     ScheduleNextNotificationForDay(5, 2);
@@ -118,14 +131,23 @@ void AndroidNotificationHelper::LogScheduled(const platform::Notification& notif
 
 void AndroidNotificationHelper::ScheduleNextNotificationForDay(int32_t day, int32_t textIndex) {
     Write("ScheduleNextNotification For day " + std::to_string(day));
+    // Only an interrupted first launch finished days later meets a day already past: sent, it
+    // would show at once. It is kept as not sent, so the schedule counts as whole.
+    const LocalTime fireTime = GetNotificationTimeFromFirstTimePlay(day);
+    if (fireTime.Ticks() <= _clock.Now().Ticks()) {
+        Write("Day " + std::to_string(day) + " is past: not sent");
+        _notificationLocalData.notificationIds[day] = {NOT_SENT_ID, fireTime.Ticks()};
+        SaveData();
+        return;
+    }
     Write("Get channel ...");
     const platform::NotificationChannel channel =
         GetOrCreateChannel("channel_day_" + std::to_string(day));
     Write("Channel: " + channel.id);
     Write("Create new notification!");
 
-    const platform::Notification notification = MakeNotification(
-        PickNotificationTitle(textIndex), GetNotificationTimeFromFirstTimePlay(day));
+    const platform::Notification notification =
+        MakeNotification(PickNotificationTitle(textIndex), fireTime);
     const int32_t id = _notificationService.Send(notification, channel.id);
     _notificationLocalData.notificationIds[day] = {id, notification.fireTime.Ticks()};
     LogScheduled(notification);
@@ -170,6 +192,75 @@ void AndroidNotificationHelper::DisableNotificationIfToClose(const NotificationD
         Write("Cancel notification: diffFromFireTime below threshold (4h)");
         _notificationService.Cancel(notification.id);
     }
+}
+
+bool AndroidNotificationHelper::ScheduleIsWhole() const {
+    const std::set<int32_t> oneOffDays = {1, 3, 5, 7};
+    std::set<int32_t> days;
+    for (const auto& [day, notification] : _notificationLocalData.notificationIds)
+        days.insert(day);
+    return days == oneOffDays && _notificationLocalData.dailyNotifications.size() == 32;
+}
+
+void AndroidNotificationHelper::CancelScheduledExcept(const std::set<int32_t>& kept) {
+    int cancelled = 0;
+    for (const int32_t id : _notificationService.ScheduledIds()) {
+        if (kept.contains(id))
+            continue;
+        _notificationService.Cancel(id);
+        ++cancelled;
+    }
+    if (cancelled > 0) {
+        Write("Cancelled " + std::to_string(cancelled) + " notifications the record does not hold");
+    }
+}
+
+void AndroidNotificationHelper::CompleteSchedule() {
+    NotificationLocalData& data = _notificationLocalData;
+    std::set<int32_t> recorded;
+    for (const auto& [day, notification] : data.notificationIds)
+        recorded.insert(notification.id);
+    for (const NotificationData& daily : data.dailyNotifications)
+        recorded.insert(daily.id);
+    CancelScheduledExcept(recorded);
+
+    // Every loss is found before anything is sent, so a new id cannot pass for a recorded one.
+    const int64_t now = _clock.Now().Ticks();
+    const auto isLost = [&](const NotificationData& n) {
+        return n.fireTimeInTicks > now &&
+               _notificationService.GetStatus(n.id) == platform::NotificationStatus::Unknown;
+    };
+    std::vector<std::pair<int32_t, NotificationData*>> lostOneOffs;
+    for (auto& [day, notification] : data.notificationIds) {
+        if (isLost(notification))
+            lostOneOffs.emplace_back(day, &notification);
+    }
+    std::vector<NotificationData*> lostDailies;
+    for (NotificationData& daily : data.dailyNotifications) {
+        if (isLost(daily))
+            lostDailies.push_back(&daily);
+    }
+    for (const auto& [day, notification] : lostOneOffs)
+        SendAgain(*notification, "channel_day_" + std::to_string(day), (day - 1) / 2);
+    for (NotificationData* daily : lostDailies) {
+        const int64_t fireDate = LocalTime::FromTicks(daily->fireTimeInTicks).Date().Ticks();
+        const int64_t firstDate = LocalTime::FromTicks(data.firstTimePlay).Date().Ticks();
+        const auto day = static_cast<int32_t>((fireDate - firstDate) / LocalTime::TICKS_PER_DAY);
+        SendAgain(*daily, "daily_channel", (day - 4) % 10);
+    }
+    if (!lostOneOffs.empty() || !lostDailies.empty())
+        SaveData();
+}
+
+void AndroidNotificationHelper::SendAgain(NotificationData& lost, const std::string& channelId,
+                                          int32_t textIndex) {
+    const platform::NotificationChannel channel = GetOrCreateChannel(channelId);
+    const platform::Notification notification = MakeNotification(
+        PickNotificationTitle(textIndex), LocalTime::FromTicks(lost.fireTimeInTicks));
+    const int32_t id = _notificationService.Send(notification, channel.id);
+    Write("Notification id:" + std::to_string(lost.id) +
+          " is missing from the schedule; sent again as id:" + std::to_string(id));
+    lost.id = id;
 }
 
 void AndroidNotificationHelper::Write(std::string_view text) const {

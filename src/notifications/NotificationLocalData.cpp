@@ -11,8 +11,9 @@ namespace {
 
 int64_t ReadTicks(const nlohmann::json& j, const char* name) {
     const auto ticks = platform::WholeNumber<int64_t>(j.at(name), name);
-    if (!platform::LocalTime::IsValidTicks(ticks))
-        throw std::out_of_range(std::string(name) + " " + std::to_string(ticks) + " is no date");
+    if (const std::string problem = platform::LocalTime::SupportedTicksProblem(ticks);
+        !problem.empty())
+        throw std::out_of_range(std::string(name) + ": " + problem);
     return ticks;
 }
 

@@ -7,6 +7,7 @@
 
 #include "ReceiverFixture.h"
 #include "bridge/AndroidBridge.h"
+#include "bridge/LogMask.h"
 #include "bridge/TracingBridge.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(VornSdkHelperTest, EachCallbackWritesItsLineThenPublishesItsMessage) {
         {"OnShowInterAds", " 42 ", {"[Plim] OnShowInterAds  code:  42 ", "-> InterAdsCallback 42"}},
         {"OnShowInterAds",
          "\t+101\n",
-         {"[Plim] OnShowInterAds  code: \t+101\n", "-> InterAdsCallback 101"}},
+         {"[Plim] OnShowInterAds  code: \t+101\\n", "-> InterAdsCallback 101"}},
         {"OnShowInterAds",
          "-2147483648",
          {"[Plim] OnShowInterAds  code: -2147483648", "-> InterAdsCallback -2147483648"}},
@@ -42,24 +43,24 @@ TEST_F(VornSdkHelperTest, EachCallbackWritesItsLineThenPublishesItsMessage) {
          {"[Plim] OnAdsComplete  code: 2147483647", "-> VideoAdsCallback 2147483647"}},
         {"OnGetUserInfoFailed",
          "timeout",
-         {"[Plim] OnGetUserInfoFailed timeout", "-> VornSdkCallbackMessage timeout"}},
+         {"[Plim] OnGetUserInfoFailed <7 chars>", "-> VornSdkCallbackMessage timeout"}},
         {"OnRefCheckInSuccess",
          "ignored text",
          {"[Plim] OnRefCheckInSuccess ", "-> VornSdkCallbackMessage OnRefCheckInSuccess"}},
         {"OnRefCheckInFail",
          "used code",
-         {"[Plim] OnGetUserInfoFailed used code", "-> VornSdkCallbackMessage used code"}},
+         {"[Plim] OnGetUserInfoFailed <9 chars>", "-> VornSdkCallbackMessage used code"}},
         {"OnGetRefDataSuccess",
          R"({"code":"AB12","link":"https://x/y"})",
-         {R"([Plim] OnGetRefDataSuccess {"code":"AB12","link":"https://x/y"})",
+         {"[Plim] OnGetRefDataSuccess <36 chars>",
           R"(-> VornSdkCallbackMessage {"code":"AB12","link":"https://x/y"})", "Plim: AB12"}},
         {"OnGetRefDataSuccess",
          R"({"code":null})",
-         {R"([Plim] OnGetRefDataSuccess {"code":null})",
-          R"(-> VornSdkCallbackMessage {"code":null})", "Plim: "}},
+         {"[Plim] OnGetRefDataSuccess <13 chars>", R"(-> VornSdkCallbackMessage {"code":null})",
+          "Plim: "}},
         {"OnGetRefDataFail",
          "expired",
-         {"[Plim] OnGetRefDataFail expired", "-> VornSdkCallbackMessage expired"}},
+         {"[Plim] OnGetRefDataFail <7 chars>", "-> VornSdkCallbackMessage expired"}},
         {"OnNetworkAvailable",
          "whatever",
          {"[Plim] OnNetworkAvailable", "-> NetworkStateEvent true"}},
@@ -116,7 +117,7 @@ TEST_F(VornSdkHelperTest, MalformedReferralDataIsStillPublishedAndOnlyTheCodeLin
         Callback("OnGetRefDataSuccess", text);
         const Lines lines = log.Lines();
         ASSERT_EQ(lines.size(), 3u) << text.substr(0, 40);
-        EXPECT_EQ(lines[0], "[Plim] OnGetRefDataSuccess " + text);
+        EXPECT_EQ(lines[0], "[Plim] OnGetRefDataSuccess " + LogMask::LengthOnly(text));
         EXPECT_EQ(lines[1], "-> VornSdkCallbackMessage " + text);
         EXPECT_EQ(lines[2].find("OnGetRefDataSuccess: the referral data "), 0u) << lines[2];
         EXPECT_EQ(log.Levels()[2], platform::LogLevel::Warning);
@@ -247,6 +248,39 @@ TEST_F(VornSdkHelperTest, ADuplicateReceiverStopsAfterTheBaseStepAndGoesAtTheEnd
     EXPECT_FALSE(duplicate);
     Callback("OnShowInterAds", "5");
     EXPECT_EQ(log.Count("-> InterAdsCallback 5"), 1u);
+}
+
+TEST_F(VornSdkHelperTest, FailureAndReferralTextsReachTheHubButNotTheLog) {
+    const std::string secret = R"({"error":"bad token eyJhbGciOi.secret","email":"a@b.c"})";
+    struct Case {
+        const char* method;
+        std::string text;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"OnGetUserInfoFailed", secret, {"[Plim] OnGetUserInfoFailed <55 chars>"}},
+        {"OnRefCheckInFail", secret, {"[Plim] OnGetUserInfoFailed <55 chars>"}},
+        {"OnGetRefDataFail", secret, {"[Plim] OnGetRefDataFail <55 chars>"}},
+        {"OnGetRefDataSuccess",
+         R"({"code":"a@b.c","link":"https://x/?email=a@b.c"})",
+         {"[Plim] OnGetRefDataSuccess <48 chars>", "Plim: rejected <5 chars>, no referral code"}},
+        {"OnGetRefDataSuccess",
+         R"({"code":"Ref_12-x","email":"a@b.c"})",
+         {"[Plim] OnGetRefDataSuccess <35 chars>", "Plim: Ref_12-x"}},
+    };
+    Start();
+    for (const Case& c : cases) {
+        log.Clear();
+        Callback(c.method, c.text);
+        Lines written;
+        for (const std::string& line : log.Lines()) {
+            if (line.rfind("-> VornSdkCallbackMessage ", 0) == 0)
+                EXPECT_EQ(line, "-> VornSdkCallbackMessage " + c.text) << "the hub gets it whole";
+            else
+                written.push_back(line);
+        }
+        EXPECT_EQ(written, c.lines) << c.method << " " << c.text;
+    }
 }
 
 }  // namespace

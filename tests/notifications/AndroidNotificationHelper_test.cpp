@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -253,6 +256,10 @@ TEST_F(AndroidNotificationHelperTest, LaterLaunchesOnlyRecordTheLaunchUnlessTheF
             const std::vector<ScheduledNotification> fresh(sent.begin() + 36, sent.end());
             EXPECT_EQ(fresh.front().id, 37);
             ExpectFirstLaunch(fresh, later, Record());
+            // The service still held the earlier schedule; it must not fire twice.
+            SaveStore store(_folder.Path());
+            const FileNotificationService service(store, _clock);
+            EXPECT_EQ(service.ScheduledIds().size(), 36u);
             const bool warned =
                 !lines.empty() &&
                 lines.front().rfind(std::string(TAG) + "Cannot read notification.dat: ", 0) == 0;
@@ -265,6 +272,132 @@ TEST_F(AndroidNotificationHelperTest, LaterLaunchesOnlyRecordTheLaunchUnlessTheF
             const std::vector<std::string> sevenDays = {std::string(TAG) +
                                                         "Create Daily Notification for next day"};
             EXPECT_EQ(lines, c.sevenDayLine ? sevenDays : std::vector<std::string>{});
+        }
+    }
+}
+
+// The record and the service's schedule as a launch cut short leaves them, one behind the other.
+TEST_F(AndroidNotificationHelperTest, ALaterLaunchSquaresTheRecordWithTheServicesSchedule) {
+    using Json = nlohmann::json;
+    struct Case {
+        const char* name;
+        std::function<void(Json& record, Json& service)> damage;
+    };
+    const auto keepSent = [](Json& service, size_t count) {
+        auto& sent = service["notifications"];
+        sent.erase(sent.begin() + static_cast<long>(count), sent.end());
+        service["nextId"] = count + 1;
+    };
+    const Case cases[] = {
+        {"the service lost its schedule", [&](Json&, Json& service) { keepSent(service, 0); }},
+        {"the service lost the last 16", [&](Json&, Json& service) { keepSent(service, 20); }},
+        {"the service lost all but the first", [&](Json&, Json& service) { keepSent(service, 1); }},
+        {"the record kept two of the one-offs",
+         [](Json& record, Json&) {
+             record["notificationIds"].erase("5");
+             record["notificationIds"].erase("7");
+             record["dailyNotifications"] = Json::array();
+         }},
+        {"the record kept none",
+         [](Json& record, Json&) {
+             record["notificationIds"] = Json::object();
+             record["dailyNotifications"] = Json::array();
+         }},
+        {"the record kept half the dailies and the service half of those",
+         [&](Json& record, Json& service) {
+             auto& daily = record["dailyNotifications"];
+             daily.erase(daily.begin() + 16, daily.end());
+             keepSent(service, 12);
+         }},
+        {"the service holds one the record does not",
+         [](Json&, Json& service) {
+             Json extra = service["notifications"].back();
+             extra["id"] = 37;
+             service["notifications"].push_back(extra);
+             service["nextId"] = 38;
+         }},
+    };
+    const LocalTime first = At(2026, 12, 23, 21, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(_folder.Path());
+        std::filesystem::create_directories(_folder.Path());
+        Launch(first);
+        {
+            SaveStore store(_folder.Path());
+            Json record = store.LoadJson("notification.dat").Value();
+            Json service = store.LoadJson(FileNotificationService::SAVE_KEY).Value();
+            c.damage(record, service);
+            _folder.Write("notification.dat", record.dump());
+            _folder.Write(FileNotificationService::SAVE_KEY, service.dump());
+        }
+
+        const LocalTime later = first.AddTicks(HOUR);
+        Launch(later);
+        Launch(later.AddTicks(HOUR));  // a whole schedule is left as it is
+
+        const NotificationLocalData record = Record();
+        std::set<int32_t> recorded;
+        for (const auto& [day, n] : record.notificationIds)
+            recorded.insert(n.id);
+        for (const NotificationData& n : record.dailyNotifications)
+            recorded.insert(n.id);
+        EXPECT_EQ(record.notificationIds.size(), 4u);
+        EXPECT_EQ(record.dailyNotifications.size(), 32u);
+
+        SaveStore store(_folder.Path());
+        const FileNotificationService service(store, _clock);
+        const std::vector<int32_t> scheduled = service.ScheduledIds();
+        EXPECT_EQ(std::set<int32_t>(scheduled.begin(), scheduled.end()), recorded);
+        ASSERT_EQ(scheduled.size(), 36u);
+        std::vector<std::string> fireTimes;
+        for (const ScheduledNotification& n : service.Notifications()) {
+            if (recorded.contains(n.id))
+                fireTimes.push_back(n.notification.fireTime.ToIsoString() + " " + n.channelId +
+                                    " " + n.notification.title);
+        }
+        std::sort(fireTimes.begin(), fireTimes.end());
+        std::vector<std::string> planned;
+        for (const Planned& p : FirstLaunchPlan()) {
+            planned.push_back(EveningOf(first, p.day).ToIsoString() + " " + p.channel + " Title " +
+                              std::to_string(p.text));
+        }
+        EXPECT_EQ(fireTimes, planned);
+    }
+}
+
+TEST_F(AndroidNotificationHelperTest, AScheduleFinishedDaysLaterSendsNoEveningAlreadyPast) {
+    const LocalTime first = At(2026, 12, 23, 21, 30);
+    Launch(first);
+    {
+        SaveStore store(_folder.Path());
+        nlohmann::json record = store.LoadJson("notification.dat").Value();
+        record["notificationIds"] = nlohmann::json::object();
+        record["dailyNotifications"] = nlohmann::json::array();
+        _folder.Write("notification.dat", record.dump());
+    }
+    const LogCapture capture;
+    const LocalTime later = first.AddDays(3);  // after the evenings of days 1 and 3
+    Launch(later);
+    Launch(later.AddTicks(HOUR));
+
+    const NotificationLocalData record = Record();
+    EXPECT_EQ(record.notificationIds.at(1).id, AndroidNotificationHelper::NOT_SENT_ID);
+    EXPECT_EQ(record.notificationIds.at(3).id, AndroidNotificationHelper::NOT_SENT_ID);
+    EXPECT_EQ(record.dailyNotifications.size(), 32u);
+    EXPECT_TRUE(capture.Contains(std::string(TAG) + "Day 1 is past: not sent"));
+    EXPECT_EQ(capture.Count(std::string(TAG) +
+                            "The schedule of the first launch is incomplete; scheduling it again"),
+              1u)
+        << "a schedule with its past days kept as not sent is whole";
+
+    SaveStore store(_folder.Path());
+    const FileNotificationService service(store, _clock);
+    EXPECT_EQ(service.ScheduledIds().size(), 2u + 32u);
+    // The first launch's 36 had their time; the repair's must all lie ahead.
+    for (const ScheduledNotification& n : service.Notifications()) {
+        if (n.id > 36) {
+            EXPECT_GT(n.notification.fireTime.Ticks(), later.Ticks()) << "shown at once: " << n.id;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/base/Log.h"
 
+#include <fmt/format.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/dist_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -10,6 +11,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -51,6 +54,8 @@ struct Logging {
     std::shared_ptr<ListenerSink> listeners = std::make_shared<ListenerSink>();
     std::shared_ptr<spdlog::sinks::stdout_sink_mt> stdoutSink =
         std::make_shared<spdlog::sinks::stdout_sink_mt>();
+    std::shared_ptr<spdlog::sinks::stderr_sink_mt> stderrSink =
+        std::make_shared<spdlog::sinks::stderr_sink_mt>();
     std::shared_ptr<spdlog::logger> logger;
     std::atomic<bool> info{true};
     std::atomic<bool> warning{true};
@@ -59,9 +64,11 @@ struct Logging {
 
     Logging() {
         stdoutSink->set_pattern("%v");
+        stderrSink->set_pattern("%v");
+        stderrSink->set_level(spdlog::level::off);
         listeners->set_pattern("%v");
-        logger = std::make_shared<spdlog::logger>("gunsim",
-                                                  spdlog::sinks_init_list{stdoutSink, listeners});
+        logger = std::make_shared<spdlog::logger>(
+            "gunsim", spdlog::sinks_init_list{stdoutSink, stderrSink, listeners});
         logger->set_level(spdlog::level::trace);
         logger->flush_on(spdlog::level::trace);
     }
@@ -93,13 +100,61 @@ std::string_view AnsiCode(LogColor color) {
     return "";
 }
 
-void Write(spdlog::level::level_enum level, std::string_view text, LogColor color) {
+// A control character (C0 but tab, DEL, or C1 as UTF-8) that reads as a line break or a
+// terminal command; the length of its sequence in bytes, or 0.
+size_t ControlAt(std::string_view text, size_t i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c < 0x20 && c != '\t') || c == 0x7F)
+        return 1;
+    if (c == 0xC2 && i + 1 < text.size()) {
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (next >= 0x80 && next <= 0x9F)
+            return 2;
+    }
+    return 0;
+}
+
+// Lines carry texts from outside (links, callbacks, files), so one of them cannot start a forged
+// line or steer the terminal: each control character is written as an escape.
+std::string_view Escaped(std::string_view text, std::string& buffer) {
+    size_t i = 0;
+    while (i < text.size() && ControlAt(text, i) == 0)
+        ++i;
+    if (i == text.size())
+        return text;
+    buffer.assign(text.substr(0, i));
+    while (i < text.size()) {
+        const size_t length = ControlAt(text, i);
+        const char c = text[i];
+        if (length == 0) {
+            buffer.push_back(c);
+        } else if (c == '\n') {
+            buffer.append("\\n");
+        } else if (c == '\r') {
+            buffer.append("\\r");
+        } else {
+            if (length == 1)
+                buffer.append(fmt::format("\\x{:02x}", static_cast<unsigned char>(c)));
+            else
+                buffer.append(fmt::format("\\u{:04x}", static_cast<unsigned char>(text[i + 1])));
+        }
+        i += std::max<size_t>(length, 1);
+    }
+    return buffer;
+}
+
+void WriteEscaped(spdlog::level::level_enum level, std::string_view line, LogColor color) {
     Logging& logging = Instance();
     if (color != LogColor::None && logging.colored) {
-        logging.logger->log(level, "{}{}\x1b[0m", AnsiCode(color), text);
+        logging.logger->log(level, "{}{}\x1b[0m", AnsiCode(color), line);
     } else {
-        logging.logger->log(level, "{}", text);
+        logging.logger->log(level, "{}", line);
     }
+}
+
+void Write(spdlog::level::level_enum level, std::string_view text, LogColor color) {
+    std::string buffer;
+    WriteEscaped(level, Escaped(text, buffer), color);
 }
 
 }  // namespace
@@ -118,6 +173,21 @@ bool Log::InfoEnabled() {
 void Log::Info(std::string_view text, LogColor color) {
     if (Instance().info)
         Write(spdlog::level::info, text, color);
+}
+
+void Log::InfoLines(std::initializer_list<std::string_view> lines) {
+    if (!Instance().info)
+        return;
+    std::string text;
+    std::string buffer;
+    bool first = true;
+    for (const std::string_view line : lines) {
+        if (!first)
+            text.push_back('\n');
+        first = false;
+        text.append(Escaped(line, buffer));
+    }
+    WriteEscaped(spdlog::level::info, text, LogColor::None);
 }
 
 void Log::Warning(std::string_view text) {
@@ -149,6 +219,10 @@ LogListener::~LogListener() {
 
 void SetLogToStdout(bool enabled) {
     Instance().stdoutSink->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
+}
+
+void SetLogToStderr(bool enabled) {
+    Instance().stderrSink->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,11 @@ public:
     static void SetSwitches(bool info, bool warning, bool error);
     static bool InfoEnabled();
 
+    // Every control character of a text, a line break among them, is written escaped, so a
+    // text from outside cannot forge a line.
     static void Info(std::string_view text, LogColor color = LogColor::None);
+    // A fixed text of several lines: each line is escaped as above, the breaks between are kept.
+    static void InfoLines(std::initializer_list<std::string_view> lines);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
 };
@@ -46,5 +51,8 @@ private:
 
 // Whether lines also go to standard output (the default). Tests that capture lines may turn it off.
 void SetLogToStdout(bool enabled);
+// Whether lines also go to standard error (not by default), for runs whose standard output is
+// their result.
+void SetLogToStderr(bool enabled);
 
 }  // namespace platform

@@ -76,11 +76,14 @@ void from_json(const nlohmann::json& j, ScheduledNotification& s) {
     j.at("smallIcon").get_to(n.smallIcon);
     j.at("largeIcon").get_to(n.largeIcon);
     const auto ticks = WholeNumber<int64_t>(j.at("fireTimeInTicks"), "fireTimeInTicks");
-    if (!LocalTime::IsValidTicks(ticks))
-        throw std::out_of_range("fireTimeInTicks " + std::to_string(ticks) + " is no date");
+    if (const std::string problem = LocalTime::SupportedTicksProblem(ticks); !problem.empty())
+        throw std::out_of_range("fireTimeInTicks: " + problem);
     n.fireTime = LocalTime::FromTicks(ticks);
     s.fireInstant = std::chrono::sys_seconds(
         std::chrono::seconds(WholeNumber<int64_t>(j.at("fireInstant"), "fireInstant")));
+    if (const std::string problem = LocalTime::SupportedInstantProblem(s.fireInstant);
+        !problem.empty())
+        throw std::out_of_range("fireInstant: " + problem);
     n.number = WholeNumber<int32_t>(j.at("number"), "number");
     j.at("shouldAutoCancel").get_to(n.shouldAutoCancel);
     j.at("showInForeground").get_to(n.showInForeground);
@@ -172,6 +175,15 @@ NotificationStatus FileNotificationService::GetStatus(int32_t id) const {
     const auto found = std::find_if(_state.notifications.begin(), _state.notifications.end(),
                                     [id](const ScheduledNotification& n) { return n.id == id; });
     return found != _state.notifications.end() ? StatusOf(*found) : NotificationStatus::Unknown;
+}
+
+std::vector<int32_t> FileNotificationService::ScheduledIds() const {
+    std::vector<int32_t> ids;
+    for (const ScheduledNotification& n : _state.notifications) {
+        if (StatusOf(n) == NotificationStatus::Scheduled)
+            ids.push_back(n.id);
+    }
+    return ids;
 }
 
 NotificationStatus FileNotificationService::StatusOf(

@@ -40,6 +40,7 @@ public:
     int32_t Send(const Notification& notification, std::string_view channelId) override;
     void Cancel(int32_t id) override;
     NotificationStatus GetStatus(int32_t id) const override;
+    std::vector<int32_t> ScheduledIds() const override;
 
     // Every notification sent so far, in the order of their ids.
     const std::vector<ScheduledNotification>& Notifications() const { return _state.notifications; }

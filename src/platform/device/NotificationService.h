@@ -59,6 +59,8 @@ public:
     virtual int32_t Send(const Notification& notification, std::string_view channelId) = 0;
     virtual void Cancel(int32_t id) = 0;
     virtual NotificationStatus GetStatus(int32_t id) const = 0;
+    // The ids of this app's notifications that are still to fire, in the order they were sent.
+    virtual std::vector<int32_t> ScheduledIds() const = 0;
 
     static std::string_view StatusName(NotificationStatus status) {
         switch (status) {

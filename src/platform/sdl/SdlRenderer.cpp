@@ -12,6 +12,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "platform/base/Log.h"
+#include "platform/sdl/SdlPngFile.h"
 #include "platform/sdl/SdlSpriteSurface.h"
 
 namespace platform {
@@ -601,8 +602,8 @@ Result<std::filesystem::path> SdlRenderer::WritePixels(const std::filesystem::pa
         std::error_code ec;
         if (file.has_parent_path())
             std::filesystem::create_directories(file.parent_path(), ec);
-        if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
-            why = IMG_GetError();
+        if (auto written = WritePngFile(surface.get(), file); !written)
+            why = written.Error();
     }
     if (!why.empty())
         return R::Fail("screenshot " + file.string() + ": " + why);

@@ -34,6 +34,31 @@ bool ReadNumber(std::string_view text, size_t at, size_t width, int& out) {
 
 }  // namespace
 
+bool LocalTime::IsSupportedTicks(int64_t ticks) {
+    if (!IsValidTicks(ticks))
+        return false;
+    const int year = LocalTime(ticks).Year();
+    return year >= FIRST_SUPPORTED_YEAR && year <= LAST_STORED_YEAR;
+}
+
+std::string LocalTime::SupportedTicksProblem(int64_t ticks) {
+    if (IsSupportedTicks(ticks))
+        return {};
+    return fmt::format("{} ticks lie outside the years {} to {}", ticks, FIRST_SUPPORTED_YEAR,
+                       LAST_STORED_YEAR);
+}
+
+std::string LocalTime::SupportedInstantProblem(std::chrono::sys_seconds instant) {
+    using namespace std::chrono;
+    // A day's margin either side holds every time zone's view of the first and the last day.
+    const sys_seconds first = sys_days(year(FIRST_SUPPORTED_YEAR) / January / 1) - days(1);
+    const sys_seconds last = sys_days(year(LAST_STORED_YEAR + 1) / January / 1) + days(1);
+    if (instant >= first && instant < last)
+        return {};
+    return fmt::format("the instant {} s lies outside the years {} to {}",
+                       instant.time_since_epoch().count(), FIRST_SUPPORTED_YEAR, LAST_STORED_YEAR);
+}
+
 LocalTime LocalTime::FromTicks(int64_t ticks) {
     assert(IsValidTicks(ticks) && "LocalTime::FromTicks outside 0001-01-01 to 9999-12-31");
     return LocalTime(ticks);
@@ -70,6 +95,11 @@ Result<LocalTime> LocalTime::Parse(std::string_view text) {
     auto time = FromFields(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
     if (!time)
         return Result<LocalTime>::Fail(fmt::format("'{}': {}", text, time.Error()));
+    if (fields[0] < FIRST_SUPPORTED_YEAR || fields[0] > LAST_SUPPORTED_YEAR) {
+        return Result<LocalTime>::Fail(fmt::format("'{}': the year {} is outside {} to {}", text,
+                                                   fields[0], FIRST_SUPPORTED_YEAR,
+                                                   LAST_SUPPORTED_YEAR));
+    }
     return time;
 }
 

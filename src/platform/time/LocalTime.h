@@ -25,11 +25,23 @@ public:
 
     constexpr LocalTime() = default;
 
+    // The years the clock may show (--now): their times and the weeks of notifications after
+    // them convert to the system clock's instants, which cover only about the years 1678 to 2261.
+    static constexpr int FIRST_SUPPORTED_YEAR = 1970;
+    static constexpr int LAST_SUPPORTED_YEAR = 2200;
+    // Stored times may lie a year further: what a launch in the last year schedules.
+    static constexpr int LAST_STORED_YEAR = LAST_SUPPORTED_YEAR + 1;
+
     static bool IsValidTicks(int64_t ticks) { return ticks >= 0 && ticks <= MAX_TICKS; }
+    // A time of the years FIRST_SUPPORTED_YEAR to LAST_STORED_YEAR.
+    static bool IsSupportedTicks(int64_t ticks);
+    // Empty when a time read from a record lies in those years, else why not.
+    static std::string SupportedTicksProblem(int64_t ticks);
+    static std::string SupportedInstantProblem(std::chrono::sys_seconds instant);
     static LocalTime FromTicks(int64_t ticks);
     static Result<LocalTime> FromFields(int year, int month, int day, int hour = 0, int minute = 0,
                                         int second = 0);
-    // Reads "YYYY-MM-DDTHH:MM:SS", the form of the command line's --now.
+    // Reads "YYYY-MM-DDTHH:MM:SS", the form of the command line's --now, in the supported years.
     static Result<LocalTime> Parse(std::string_view text);
 
     // The local time that the machine's time zone shows at an absolute instant.

@@ -85,6 +85,9 @@ TEST_F(FileNotificationServiceTest, StatusFollowsTheClock) {
         EXPECT_EQ(Service().GetStatus(kept), c.kept);
         EXPECT_EQ(Service().GetStatus(cancelled), NotificationStatus::Cancelled);
         EXPECT_EQ(Service().GetStatus(kept + 100), NotificationStatus::Unknown);
+        const bool toFire = c.kept == NotificationStatus::Scheduled;
+        EXPECT_EQ(Service().ScheduledIds(),
+                  toFire ? std::vector<int32_t>{kept} : std::vector<int32_t>{});
     }
     // Cancelling a delivered notification still ends it, and an unknown id is ignored.
     Service().Cancel(kept);
@@ -186,6 +189,17 @@ TEST_F(FileNotificationServiceTest, ADamagedFileIsSetAsideAndTheScheduleStartsEm
             "", "importance": "low", "canBypassDnd": false, "canShowBadge": false, "enableLights":
             false, "enableVibration": true, "vibrationPattern": [0, 2.5e300],
             "lockScreenVisibility": "public"}]})",
+        // Times the system clock cannot hold: the instant alone, then the local time.
+        R"({"nextId": 2, "channels": [], "notifications": [{"id": 1, "channelId": "c",
+            "title": "T", "text": "X", "smallIcon": "i", "largeIcon": "j",
+            "fireTimeInTicks": 639337428000000000, "fireInstant": 1000000000000000,
+            "number": 1, "shouldAutoCancel": true, "showInForeground": false,
+            "cancelled": false}]})",
+        R"({"nextId": 2, "channels": [], "notifications": [{"id": 1, "channelId": "c",
+            "title": "T", "text": "X", "smallIcon": "i", "largeIcon": "j",
+            "fireTimeInTicks": 725563584000000000, "fireInstant": 1798146000,
+            "number": 1, "shouldAutoCancel": true, "showInForeground": false,
+            "cancelled": false}]})",
     };
     for (const char* bytes : damaged) {
         SCOPED_TRACE(bytes);

@@ -94,6 +94,56 @@ TEST(LocalTimeTest, ParseReadsOnlyTheCommandLineForm) {
     }
 }
 
+TEST(LocalTimeTest, ParseAcceptsOnlyTheSupportedYearsAndSaysWhy) {
+    struct Case {
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"1970-01-01T00:00:00", true},  {"2200-12-31T23:59:59", true},
+        {"1969-12-31T23:59:59", false}, {"2201-01-01T00:00:00", false},
+        {"2300-01-01T00:00:00", false}, {"9999-12-31T23:00:00", false},
+        {"0001-01-01T00:00:00", false},
+    };
+    for (const Case& c : cases) {
+        const auto result = LocalTime::Parse(c.text);
+        EXPECT_EQ(result.IsOk(), c.accepted) << c.text;
+        if (!result) {
+            EXPECT_NE(result.Error().find("is outside 1970 to 2200"), std::string::npos)
+                << result.Error();
+        }
+    }
+}
+
+TEST(LocalTimeTest, EverySupportedTimeAndItsNotificationWeeksConvertToAnInstantAndBack) {
+    const ScopedTimeZone zone("Pacific/Kiritimati");  // UTC+14, the earliest of the zones
+    for (const char* text : {"1970-01-01T00:00:00", "2200-12-31T23:59:59"}) {
+        const LocalTime time = LocalTime::Parse(text).Value();
+        for (const int days : {0, 40}) {
+            const LocalTime later = time.AddDays(days);
+            const auto instant = std::chrono::floor<std::chrono::seconds>(later.ToInstant());
+            EXPECT_EQ(LocalTime::FromInstant(instant), later) << later.ToIsoString();
+            EXPECT_EQ(LocalTime::SupportedInstantProblem(instant), "") << later.ToIsoString();
+        }
+    }
+}
+
+TEST(LocalTimeTest, StoredTimesOutsideTheSupportedYearsAreNamedAsSuch) {
+    EXPECT_EQ(LocalTime::SupportedTicksProblem(At(2026, 12, 23).Ticks()), "");
+    EXPECT_EQ(LocalTime::SupportedTicksProblem(At(2201, 12, 31).Ticks()), "");
+    EXPECT_NE(LocalTime::SupportedTicksProblem(At(2202, 1, 1).Ticks()), "");
+    EXPECT_NE(LocalTime::SupportedTicksProblem(At(2300, 1, 1).Ticks()), "");
+    EXPECT_NE(LocalTime::SupportedTicksProblem(At(1715, 1, 1).Ticks()), "");
+    EXPECT_NE(LocalTime::SupportedTicksProblem(-5), "");
+    const auto far = std::chrono::sys_seconds(std::chrono::seconds(1'000'000'000'000'000));
+    EXPECT_EQ(LocalTime::SupportedInstantProblem(far).find("the instant 1000000000000000 s lies "
+                                                           "outside the years 1970 to 2201"),
+              0u);
+    EXPECT_NE(LocalTime::SupportedInstantProblem(
+                  std::chrono::sys_seconds(std::chrono::seconds(-200'000))),
+              "");
+}
+
 TEST(LocalTimeTest, TextFormsPadEveryField) {
     EXPECT_EQ(At(2026, 12, 24, 21).ToString(), "12/24/2026 21:00:00");
     EXPECT_EQ(At(5, 3, 4, 1, 2, 3).ToString(), "03/04/0005 01:02:03");

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+// Turns SIGTERM and SIGINT into an orderly end: the main loop sees Requested() at its next
+// frame, writes the pending saves and leaves with ExitCode() (128 + the signal). When the main
+// thread cannot look (blocked reading a script from standard input), the watcher runs the last
+// words itself once a short grace has passed, and ends the process.
+class StopSignals {
+public:
+    // Before any thread starts: the two signals are then blocked in every thread of the process
+    // and only the watcher takes them.
+    static void BlockInEveryThread();
+
+    // lastWords: writes what is pending; it may run on the watcher's thread.
+    explicit StopSignals(std::function<void()> lastWords);
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    bool Requested() const { return _signal.load() != 0; }
+    int ExitCode() const { return 128 + _signal.load(); }
+    // The main thread has seen the request and ends the run itself.
+    void Acknowledge();
+
+private:
+    void Watch();
+
+    std::function<void()> _lastWords;
+    std::atomic<int> _signal{0};
+    std::mutex _mutex;
+    std::condition_variable _acknowledged;
+    bool _seen = false;
+    std::atomic<bool> _done{false};
+    std::thread _watcher;
+};

@@ -25,6 +25,10 @@
 #include "root/Backends.h"
 #include "root/FirstScene.h"
 #include "root/NotificationSchedule.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebMainLoop.h"
+#include "platform/web/WebQueues.h"
+#endif
 
 namespace {
 
@@ -54,6 +58,11 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
     platform::SdlInput input(engine, *window.Value());
     CreateFirstScene(engine);
     ShowTemplate(engine, options.show);
+#ifdef __EMSCRIPTEN__
+    // The browser paces the frames and must get control back between them.
+    platform::WebQueues queues(engine);
+    platform::RunOnAnimationFrames([&engine] { engine.Tick(0); });
+#else
     const bool paced = window.Value()->HasVsync();
     const auto frame = std::chrono::microseconds(16667);
     while (!input.QuitRequested()) {
@@ -65,6 +74,7 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
             std::this_thread::sleep_for(frame - spent);
     }
     return 0;
+#endif
 }
 
 int RunApp(const AppOptions& options) {

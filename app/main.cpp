@@ -35,6 +35,10 @@
 #include "root/FirstScene.h"
 #include "root/JavaStartup.h"
 #include "root/NotificationSchedule.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebMainLoop.h"
+#include "platform/web/WebQueues.h"
+#endif
 
 namespace {
 
@@ -64,6 +68,11 @@ int RunWindow(platform::Engine& engine, const AppOptions& options, const StopSig
     platform::SdlInput input(engine, *window.Value());
     CreateFirstScene(engine);
     ShowTemplate(engine, options.show);
+#ifdef __EMSCRIPTEN__
+    // The browser paces the frames and must get control back between them.
+    platform::WebQueues queues(engine);
+    platform::RunOnAnimationFrames([&engine] { engine.Tick(0); });
+#else
     const bool paced = window.Value()->HasVsync();
     const auto frame = std::chrono::microseconds(16667);
     while (!input.QuitRequested() && !stop.Requested()) {
@@ -75,6 +84,7 @@ int RunWindow(platform::Engine& engine, const AppOptions& options, const StopSig
             std::this_thread::sleep_for(frame - spent);
     }
     return 0;
+#endif
 }
 
 // A script that cannot be read, a folder among them, fails the run rather than running nothing.

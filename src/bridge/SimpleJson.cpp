@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/base/FloatChars.h"
 #include "platform/base/Utf8.h"
 
 namespace {
@@ -244,7 +245,8 @@ std::optional<double> ToDouble(const NumberParts& parts) {
     text += 'e';
     text += std::to_string(parts.exponent);
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] =
+        platform::FloatFromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
         return std::nullopt;
     }
@@ -349,9 +351,9 @@ SimpleJson::Value::Value(float value) {
         return;
     }
     std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    const auto written = platform::FloatToChars(text.data(), text.data() + text.size(), value);
     double shortest = 0;
-    std::from_chars(text.data(), written.ptr, shortest);
+    platform::FloatFromChars(text.data(), written.ptr, shortest);
     _storage = shortest;
 }
 
@@ -789,7 +791,7 @@ void AppendFloating(std::string& out, F value) {
         return;
     }
     std::array<char, 40> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    const auto written = platform::FloatToChars(text.data(), text.data() + text.size(), value);
     const std::string_view digits(text.data(), static_cast<size_t>(written.ptr - text.data()));
     if (digits.find('.') != std::string_view::npos) {
         out += digits;

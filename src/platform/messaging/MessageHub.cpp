@@ -106,26 +106,31 @@ struct MessageHub::Core {
         }
     }
 
+    // Delivers the whole queue at once, so a publisher rarely meets the deliverer at the lock.
+    // Called with the queue's lock held; returns with it held.
+    void DeliverQueue(std::unique_lock<std::mutex>& lock, std::deque<Pending>& batch) {
+        batch.swap(queue);
+        delivering = true;
+        lock.unlock();
+        for (const Pending& pending : batch) {
+            for (const auto& subscription : *pending.subscribers)
+                subscription->Deliver(pending.message->Message());
+        }
+        batch.clear();
+        lock.lock();
+        delivering = false;
+        if (queue.empty())
+            idle.notify_all();
+    }
+
     void RunWorker() {
-        // The worker takes the whole queue at once, so a publisher rarely meets it at the lock.
         std::deque<Pending> batch;
         std::unique_lock lock(queueMutex);
         while (true) {
             queueChanged.wait(lock, [this] { return stopping || !queue.empty(); });
             if (queue.empty())
                 return;
-            batch.swap(queue);
-            delivering = true;
-            lock.unlock();
-            for (const Pending& pending : batch) {
-                for (const auto& subscription : *pending.subscribers)
-                    subscription->Deliver(pending.message->Message());
-            }
-            batch.clear();
-            lock.lock();
-            delivering = false;
-            if (queue.empty())
-                idle.notify_all();
+            DeliverQueue(lock, batch);
         }
     }
 };
@@ -137,6 +142,15 @@ void MessageHub::Subscription::Cancel() {
         core->Remove(*this);
 }
 
+#ifdef GUNSIM_SINGLE_THREAD
+// Without threads (the browser build) asynchronous messages wait in the queue until the main
+// loop flushes the hub once a frame.
+MessageHub::MessageHub() : _core(std::make_shared<Core>()) {}
+
+MessageHub::~MessageHub() {
+    Flush();
+}
+#else
 MessageHub::MessageHub()
     : _core(std::make_shared<Core>()), _worker([core = _core.get()] { core->RunWorker(); }) {}
 
@@ -150,6 +164,7 @@ MessageHub::~MessageHub() {
     _core->queueChanged.notify_one();
     _worker.join();
 }
+#endif
 
 void MessageHub::Unsubscribe(SubscriptionToken& token) {
     token.Dispose();
@@ -188,7 +203,14 @@ void MessageHub::Flush() {
     assert(std::this_thread::get_id() != _worker.get_id() &&
            "MessageHub::Flush on the worker would wait for itself");
     std::unique_lock lock(_core->queueMutex);
+#ifdef GUNSIM_SINGLE_THREAD
+    // A handler may publish again; what it queues is delivered in this flush too.
+    std::deque<Core::Pending> batch;
+    while (!_core->queue.empty())
+        _core->DeliverQueue(lock, batch);
+#else
     _core->idle.wait(lock, [this] { return _core->queue.empty() && !_core->delivering; });
+#endif
 }
 
 std::size_t MessageHub::SubscriberCountErased(TypeId type) const {

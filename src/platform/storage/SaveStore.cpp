@@ -139,9 +139,18 @@ SaveStore::SaveStore(std::filesystem::path folder, SaveStoreSystem system)
     : _folder(std::move(folder)), _system(WithDefaults(std::move(system))) {
     std::error_code ignored;
     std::filesystem::create_directories(_folder, ignored);
+#ifndef GUNSIM_SINGLE_THREAD
     _writer = std::thread([this] { WriterLoop(); });
+#endif
 }
 
+#ifdef GUNSIM_SINGLE_THREAD
+// Without threads (the browser build) the main loop flushes the store once a frame; what is
+// still pending at the end is written here.
+SaveStore::~SaveStore() {
+    Flush();
+}
+#else
 SaveStore::~SaveStore() {
     {
         std::lock_guard lock(_mutex);
@@ -150,6 +159,7 @@ SaveStore::~SaveStore() {
     _wake.notify_one();
     _writer.join();
 }
+#endif
 
 std::filesystem::path SaveStore::PathOf(std::string_view key) const {
     return _folder / std::string(key);
@@ -322,11 +332,17 @@ void SaveStore::Flush() {
     assert(std::this_thread::get_id() != _writer.get_id() &&
            "SaveStore: Flush from a completion would wait for itself");
     std::unique_lock lock(_mutex);
+#ifdef GUNSIM_SINGLE_THREAD
+    // A completion may save again; that save is written in this flush too.
+    while (!_queue.empty())
+        WriteNext(lock);
+#else
     // Writes may finish out of the order their saves were handed over in, since a newer save
     // joins an older queued write of its key; so Flush waits for the oldest unfinished save
     // rather than counting finished ones.
     const uint64_t target = _lastTicket;
     _idle.wait(lock, [&] { return OldestUnfinishedTicket() > target; });
+#endif
 }
 
 uint64_t SaveStore::OldestUnfinishedTicket() const {
@@ -342,29 +358,33 @@ void SaveStore::WriterLoop() {
         _wake.wait(lock, [&] { return _stopping || !_queue.empty(); });
         if (_queue.empty())
             return;
-        Pending pending = std::move(_queue.front());
-        _queue.pop_front();
-        _writingTicket = pending.firstTicket;
-        lock.unlock();
-
-        const SaveOutcome outcome =
-            pending.refusal.empty() ? WriteDurably(pending) : SaveOutcome::Fail(pending.refusal);
-        if (!outcome)
-            EngineLog::Error("SaveStore: " + outcome.Error());
-        for (const Completion& done : pending.completions) {
-            try {
-                done(outcome);
-            } catch (const std::exception& e) {
-                EngineLog::Error("SaveStore: completion of " + pending.key + " threw: " + e.what());
-            } catch (...) {
-                EngineLog::Error("SaveStore: completion of " + pending.key + " threw");
-            }
-        }
-
-        lock.lock();
-        _writingTicket = 0;
-        _idle.notify_all();
+        WriteNext(lock);
     }
+}
+
+void SaveStore::WriteNext(std::unique_lock<std::mutex>& lock) {
+    Pending pending = std::move(_queue.front());
+    _queue.pop_front();
+    _writingTicket = pending.firstTicket;
+    lock.unlock();
+
+    const SaveOutcome outcome =
+        pending.refusal.empty() ? WriteDurably(pending) : SaveOutcome::Fail(pending.refusal);
+    if (!outcome)
+        EngineLog::Error("SaveStore: " + outcome.Error());
+    for (const Completion& done : pending.completions) {
+        try {
+            done(outcome);
+        } catch (const std::exception& e) {
+            EngineLog::Error("SaveStore: completion of " + pending.key + " threw: " + e.what());
+        } catch (...) {
+            EngineLog::Error("SaveStore: completion of " + pending.key + " threw");
+        }
+    }
+
+    lock.lock();
+    _writingTicket = 0;
+    _idle.notify_all();
 }
 
 SaveOutcome SaveStore::WriteDurably(const Pending& pending) const {

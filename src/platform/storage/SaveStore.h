@@ -104,6 +104,8 @@ private:
     void Enqueue(std::string_view key, std::string bytes, std::string refusal, Completion onDone);
     uint64_t OldestUnfinishedTicket() const;
     void WriterLoop();
+    // Writes the oldest pending save; called with the lock held, returns with it held.
+    void WriteNext(std::unique_lock<std::mutex>& lock);
     SaveOutcome WriteDurably(const Pending& pending) const;
 
     const std::filesystem::path _folder;

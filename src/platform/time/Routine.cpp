@@ -10,7 +10,7 @@
 namespace platform {
 
 Routine RoutinePromise::get_return_object() noexcept {
-    return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
+    return Routine(co::coroutine_handle<RoutinePromise>::from_promise(*this));
 }
 
 void RoutinePromise::unhandled_exception() noexcept {
@@ -27,7 +27,7 @@ void RoutinePromise::unhandled_exception() noexcept {
     }
 }
 
-std::suspend_always RoutinePromise::await_transform(WaitSeconds wait) noexcept {
+co::suspend_always RoutinePromise::await_transform(WaitSeconds wait) noexcept {
     double seconds = wait.seconds;
     if (std::isnan(seconds) || seconds < 0) {
         EngineLog::Error("WaitSeconds of " + std::to_string(seconds) +
@@ -39,7 +39,7 @@ std::suspend_always RoutinePromise::await_transform(WaitSeconds wait) noexcept {
     return {};
 }
 
-std::suspend_always RoutinePromise::await_transform(WaitFrames wait) noexcept {
+co::suspend_always RoutinePromise::await_transform(WaitFrames wait) noexcept {
     _task->wake = RoutineTask::Wake::Frames;
     _task->framesLeft = wait.frames == 0 ? 1 : wait.frames;
     return {};
@@ -53,7 +53,7 @@ RoutinePromise::NestedAwait RoutinePromise::await_transform(Routine&& nested) no
     const Routine::Handle child = nested.Release();
     RoutinePromise& promise = child.promise();
     promise._task = _task;
-    promise._caller = std::coroutine_handle<RoutinePromise>::from_promise(*this);
+    promise._caller = co::coroutine_handle<RoutinePromise>::from_promise(*this);
     // The scheduler's loop resumes the child right after this frame suspends, and this frame again
     // once the child has ended, so a chain of any depth never grows the machine stack.
     _task->leaf = child;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
 
+#include "platform/base/Coroutine.h"
 #include "platform/time/RoutineWaits.h"
 
 namespace platform {
@@ -16,18 +16,18 @@ struct RoutineTask;
 class RoutinePromise {
 public:
     Routine get_return_object() noexcept;
-    std::suspend_always initial_suspend() const noexcept { return {}; }
-    std::suspend_always final_suspend() const noexcept { return {}; }
+    co::suspend_always initial_suspend() const noexcept { return {}; }
+    co::suspend_always final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}
     void unhandled_exception() noexcept;
 
-    std::suspend_always await_transform(WaitSeconds wait) noexcept;
-    std::suspend_always await_transform(WaitFrames wait) noexcept;
+    co::suspend_always await_transform(WaitSeconds wait) noexcept;
+    co::suspend_always await_transform(WaitFrames wait) noexcept;
     // Awaiting an empty routine is a misuse that asserts; without asserts it does nothing.
     struct NestedAwait {
         bool skip = false;
         bool await_ready() const noexcept { return skip; }
-        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        void await_suspend(co::coroutine_handle<>) const noexcept {}
         void await_resume() const noexcept {}
     };
     // Takes only an rvalue: `co_await std::move(routine)` makes the hand-over visible.
@@ -35,11 +35,11 @@ public:
 
     RoutineTask* Task() const { return _task; }
     void SetTask(RoutineTask* task) { _task = task; }
-    std::coroutine_handle<RoutinePromise> Caller() const { return _caller; }
+    co::coroutine_handle<RoutinePromise> Caller() const { return _caller; }
 
 private:
     RoutineTask* _task = nullptr;
-    std::coroutine_handle<RoutinePromise> _caller;
+    co::coroutine_handle<RoutinePromise> _caller;
 };
 
 // The return type of a routine body: `Routine Blink(Ref<Image> image) { ... co_return; }`.
@@ -51,7 +51,7 @@ private:
 class [[nodiscard]] Routine {
 public:
     using promise_type = RoutinePromise;
-    using Handle = std::coroutine_handle<RoutinePromise>;
+    using Handle = co::coroutine_handle<RoutinePromise>;
 
     Routine() = default;
     explicit Routine(Handle handle) : _handle(handle) {}

@@ -111,7 +111,8 @@ void RoutineScheduler::Run(RoutineTask& task) {
     _running = &task;
     // A destructor run by a finished nested frame may stop this routine, hence the check on entry.
     while (!task.stopRequested) {
-        const Routine::Handle frame = task.leaf;
+        // Not const: the web build's experimental coroutine_handle resumes only from a mutable one.
+        Routine::Handle frame = task.leaf;
         task.wake = RoutineTask::Wake::None;
         frame.resume();
         if (task.stopRequested || task.failed) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
+
+#include "platform/base/Coroutine.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ struct RoutineTask {
     const RoutineScheduler* const scheduler;
     // The innermost frame of the chain; each frame knows its caller, so the chain is destroyed
     // from here outwards without recursion.
-    std::coroutine_handle<RoutinePromise> leaf;
+    co::coroutine_handle<RoutinePromise> leaf;
     // The time the routine's waits count from: the deadline it last resumed from, or the frame
     // time after its first step or a frame wait. It keeps a periodic routine from drifting.
     double logicalTime = 0;

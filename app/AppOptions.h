@@ -15,7 +15,9 @@ struct AppOptions {
     int height = 960;
     bool traceBridge = false;
     std::string camera;
-    std::string bridge = "editor";
+    // Empty: the demo bridge in a window, so that every flow works on a desktop, and the
+    // stand-alone bridge headless, whose answers the scripts rely on.
+    std::string bridge;
     std::string now;
     bool printNotifications = false;
     // A template to open at start, over whatever the app shows.

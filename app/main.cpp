@@ -21,7 +21,9 @@
 #include "platform/sdl/SdlUrlOpener.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/storage/SaveStore.h"
+#include "platform/text/Localization.h"
 #include "platform/time/LocalClock.h"
+#include "platform/ui/PointerDispatcher.h"
 #include "root/Backends.h"
 #include "root/FirstScene.h"
 #include "root/NotificationSchedule.h"
@@ -37,6 +39,17 @@ void ShowTemplate(platform::Engine& engine, const std::string& path) {
         platform::EngineLog::Error("--show " + path + ": " + made.Error());
 }
 
+// The window, titled with the app's name in the language it starts in, with the app's icon.
+platform::Result<std::unique_ptr<platform::SdlWindow>> OpenWindow(platform::Engine& engine,
+                                                                  const AppOptions& options) {
+    const auto& localization = engine.GetBackends().Resolve<platform::Localization>();
+    const std::string title = localization.GetTermTranslation("key_app_title");
+    return platform::SdlWindow::Create(
+        title.empty() ? "Gun Sound Simulator" : title, options.width, options.height,
+        std::filesystem::path(options.assetsDir) / "Sprites" / "AppIcon.svg",
+        engine.GetResources());
+}
+
 // The window on real time until it is closed.
 int RunWindow(platform::Engine& engine, const AppOptions& options) {
     auto library = platform::SdlLibrary::Init(platform::SdlVideo::Window);
@@ -44,14 +57,14 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
         std::fprintf(stderr, "gunsim: %s\n", library.Error().c_str());
         return 2;
     }
-    auto window =
-        platform::SdlWindow::Create("gunsim", options.width, options.height, engine.GetResources());
+    auto window = OpenWindow(engine, options);
     if (!window) {
         std::fprintf(stderr, "gunsim: %s\n", window.Error().c_str());
         return 2;
     }
     platform::SceneRenderer drawing(engine, window.Value()->GetRenderer());
-    platform::SdlInput input(engine, *window.Value());
+    platform::SdlInput input(engine, *window.Value(), "GunView/fireAera");
+    platform::PointerDispatcher::Of(engine).ShowControlStates();
     CreateFirstScene(engine);
     ShowTemplate(engine, options.show);
     const bool paced = window.Value()->HasVsync();
@@ -84,7 +97,9 @@ int RunApp(const AppOptions& options) {
         options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     backends.language = options.language;
     backends.url = options.url;
-    backends.bridge = options.bridge;
+    backends.bridge = !options.bridge.empty() ? options.bridge
+                      : options.headless      ? "editor"
+                                              : "demo";
     backends.traceBridge = options.traceBridge;
     backends.camera = options.camera;
     if (!options.headless)
@@ -169,11 +184,12 @@ std::string FindAssets() {
 }
 
 constexpr const char* kHelpFooter =
-    R"(Controls: the mouse (or a finger) is the finger; Escape or Backspace is the phone's back button.
+    R"(Controls: the mouse (or a finger) is the finger; Space (or Enter) holds the fire area; Escape or
+Backspace is the phone's back button; F11 or Alt+Enter toggles full screen; Ctrl+Q quits.
 
 Examples:
-  gunsim                            open the window with the stand-alone bridge
-  gunsim --bridge demo              try rewarded videos, interstitials and the camera dialog
+  gunsim                            open the window (rewarded videos and ads are brief cards)
+  gunsim --bridge editor            the window with the stand-alone bridge (no videos)
   gunsim --headless --script FILE   run a script of commands on virtual time)";
 
 }  // namespace
@@ -204,7 +220,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--trace-bridge", options.traceBridge, "print every bridge call");
     cli.add_option("--camera", options.camera, "camera backend (synthetic)");
     cli.add_option("--bridge", options.bridge,
-                   "bridge to the Android layer: editor (stand-alone) or demo (ads, camera)")
+                   "bridge to the Android layer: editor (stand-alone, headless default) or demo "
+                   "(ads, camera; the window's default)")
         ->check(CLI::IsMember({"editor", "demo", "android"}));
     cli.add_option("--now", options.now, "the local time the app reads, YYYY-MM-DDTHH:MM:SS");
     cli.add_flag("--notifications", options.printNotifications,

@@ -20,6 +20,8 @@ struct AppOptions {
     std::string bridge;
     std::string now;
     bool printNotifications = false;
+    // A window shows every log line on the terminal too, not only warnings and errors.
+    bool verbose = false;
     // A template to open at start, over whatever the app shows.
     std::string show;
     // Without a script, a headless run boots, runs this long on virtual time and stops.

@@ -10,6 +10,7 @@
 #include "AppOptions.h"
 #include "DataDir.h"
 #include "ScriptRunner.h"
+#include "WindowLog.h"
 #include "platform/assets/Templates.h"
 #include "platform/base/Log.h"
 #include "platform/desktop/FileNotificationService.h"
@@ -81,6 +82,9 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
 }
 
 int RunApp(const AppOptions& options) {
+    if (!options.headless)
+        SendWindowLogToFile(DefaultLogFile(), options.verbose ? TerminalLines::All
+                                                              : TerminalLines::WarningsAndErrors);
     // A headless run never reaches for the sound card; SDL's dummy device paces like one.
     if (options.headless)
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -226,6 +230,10 @@ int main(int argc, char** argv) {
     cli.add_option("--now", options.now, "the local time the app reads, YYYY-MM-DDTHH:MM:SS");
     cli.add_flag("--notifications", options.printNotifications,
                  "print the stored notification schedule and exit");
+    cli.add_flag("--verbose", options.verbose,
+                 "in a window, print every log line, not only warnings and errors (the whole log "
+                 "is in " +
+                     DefaultLogFile().string() + ")");
     cli.add_option("--show", options.show, "also open this template (e.g. Views/Placeholder)");
     cli.add_option("--run-seconds", options.runSeconds,
                    "without a script, how long a headless run lasts");

@@ -46,5 +46,8 @@ private:
 
 // Whether lines also go to standard output (the default). Tests that capture lines may turn it off.
 void SetLogToStdout(bool enabled);
+// The least severe lines standard output shows: all of them by default; a window that logs to a
+// file shows only warnings and errors on the terminal.
+void SetStdoutMinimum(LogLevel level);
 
 }  // namespace platform

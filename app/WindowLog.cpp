@@ -9,7 +9,7 @@
 namespace {
 
 // A long session's log stays within a few megabytes.
-constexpr size_t kLogFileBytes = 1024 * 1024;
+constexpr size_t kLogFileBytes = size_t{1024} * 1024;
 constexpr size_t kOlderLogFiles = 3;
 
 }  // namespace

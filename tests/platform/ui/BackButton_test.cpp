@@ -62,7 +62,7 @@ TEST_F(BackButtonTest, AReceiverThatDisconnectsAnotherDuringAPressStopsIt) {
 }
 
 TEST_F(BackButtonTest, TheNewestModalReceiverTakesEachPressAloneWhileConnected) {
-    auto hear = [&](std::string name) {
+    auto hear = [&](const std::string& name) {
         return [&, name](const BackSignal&) { heard.push_back(name); };
     };
     BackConnection screen = back.Connect(hear("screen"), BackStream::WhileEnabled);

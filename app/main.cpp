@@ -21,6 +21,7 @@
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SystemLocales.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/text/Localization.h"
 #include "platform/time/LocalClock.h"
@@ -100,6 +101,8 @@ int RunApp(const AppOptions& options) {
     backends.dataDir =
         options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     backends.language = options.language;
+    if (!options.headless)
+        backends.systemLocales = platform::SystemLocales();
     backends.url = options.url;
     backends.bridge = !options.bridge.empty() ? options.bridge
                       : options.headless      ? "editor"

@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlTextureDecoder.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/text/Localization.h"
+#include "platform/text/PreferredLanguage.h"
 #include "platform/time/LocalClock.h"
 #include "root/AppServices.h"
 
@@ -28,8 +29,12 @@ RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions opt
     auto& clock = backends.Register<platform::LocalClock>(std::move(options.localClock));
     auto& localization = backends.Register<platform::Localization>(
         platform::Localization::LoadFolder(engine.GetResources().Root() / "Localization"));
-    if (!options.language.empty())
+    if (!options.language.empty()) {
         localization.SetCurrentLanguage(options.language);
+    } else if (const auto system =
+                   platform::PickLanguage(options.systemLocales, localization.Languages())) {
+        localization.SetCurrentLanguage(*system);
+    }
     auto notifications = std::make_unique<platform::FileNotificationService>(store, clock);
     platform::FileNotificationService& schedule = *notifications;
     backends.Register<platform::NotificationService>(std::move(notifications));
@@ -63,6 +68,7 @@ RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions opt
     auto& cameras =
         backends.Register<platform::CameraDevices>(platform::CreateCameraDevices(options.camera));
     engine.AddFrameSystem(cameras);
-    backends.Register<AppServiceSetup>(std::make_unique<AppServices>());
+    backends.Register<AppServiceSetup>(std::make_unique<AppServices>(
+        options.language.empty() ? LanguageStart::Default : LanguageStart::CommandLine));
     return {.notifications = schedule};
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -58,6 +59,9 @@ public:
     void OnSoundChange(bool isOn);
     void OnFlashChange(bool isOn);
     void OnVibrateChange(bool isOn);
+    // The language the player chose, by code, or empty; a change is saved.
+    std::string Language() const;
+    void OnLanguageChange(const std::string& code);
 
     // A copy of the record as it stands, for tests and diagnostics.
     SaveGameData Snapshot() const;

@@ -53,6 +53,22 @@ int32_t ParseIdKey(const std::string& key) {
     return id;
 }
 
+// The language member is written only once a language was chosen, so a record without one
+// reads as it did before.
+void WriteLanguage(nlohmann::json& j, const std::string& language) {
+    if (!language.empty())
+        j["language"] = language;
+}
+
+std::string ReadLanguage(const nlohmann::json& j) {
+    const auto it = j.find("language");
+    if (it == j.end() || it->is_null())
+        return {};
+    if (!it->is_string() || it->get_ref<const std::string&>().size() > 32)
+        Damaged("language is not a language code: " + it->dump());
+    return it->get<std::string>();
+}
+
 }  // namespace
 
 void to_json(nlohmann::json& j, const SaveGameData& data) {
@@ -71,6 +87,7 @@ void to_json(nlohmann::json& j, const SaveGameData& data) {
     j["isPlayTut"] = data.isPlayTut;
     j["isPlayTut1"] = data.isPlayTut1;
     j["showVideoRewardCount"] = data.showVideoRewardCount;
+    WriteLanguage(j, data.language);
 }
 
 void from_json(const nlohmann::json& j, SaveGameData& data) {
@@ -107,5 +124,6 @@ void from_json(const nlohmann::json& j, SaveGameData& data) {
     read.isPlayTut1 = ReadBool(j, "isPlayTut1", read.isPlayTut1);
     read.showVideoRewardCount =
         ReadCount(j, "showVideoRewardCount", read.showVideoRewardCount, kRewardCycle - 1);
+    read.language = ReadLanguage(j);
     data = std::move(read);
 }

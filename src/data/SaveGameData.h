@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 // The persisted player record, saved under "savegame.data" with these member names.
@@ -19,6 +20,9 @@ struct SaveGameData {
     bool isPlayTut = false;
     bool isPlayTut1 = false;
     int32_t showVideoRewardCount = 0;
+    // The code of the language the player chose; empty until a choice is made, as in a record
+    // saved before the app remembered it.
+    std::string language;
 };
 
 // Reading checks every value: a wrong type, a negative count, a reward counter outside its

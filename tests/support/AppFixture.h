@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/GameSingleton.h"
 #include "platform/audio/NullSoundPlayer.h"
@@ -37,6 +38,8 @@ protected:
         backends.soundPlayer = std::make_unique<platform::NullSoundPlayer>();
         backends.camera = camera;
         backends.javaClass = std::move(javaClass);
+        backends.language = language;
+        backends.systemLocales = systemLocales;
         RegisterBackends(*engine, std::move(backends));
     }
 
@@ -69,6 +72,9 @@ protected:
         return engine->GetServices().Resolve<T>();
     }
 
+    // The command line's language and the system's locales the next engine gets.
+    std::string language;
+    std::vector<std::string> systemLocales;
     // The camera backend the next engine gets.
     std::string camera = "synthetic";
     // The Java layer the next engine gets (the app then talks to it through an AndroidBridge);

@@ -60,13 +60,19 @@ shot() {
 
 # Xvfb picks a free display and writes its number to the descriptor given.
 exec 3>"$out/display"
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
 [ -s "$out/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$out/display")"
 openbox >"$out/openbox.log" 2>&1 &
 pids+=($!)
+# A window that maps before the window manager manages the screen is lost to the race.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start"
 
 XDG_STATE_HOME="$out/state" XDG_DATA_HOME="$out/data" SDL_AUDIODRIVER=dummy \
     "$program" >"$out/terminal.log" 2>&1 &

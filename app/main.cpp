@@ -41,14 +41,18 @@ void ShowTemplate(platform::Engine& engine, const std::string& path) {
         platform::EngineLog::Error("--show " + path + ": " + made.Error());
 }
 
-// The window, titled with the app's name in the language it starts in, with the app's icon.
+// The app's name in the current language, as the splash shows it; the window manager orders a
+// right-to-left title itself.
+std::string AppTitle(const platform::Localization& localization) {
+    return localization.GetTermTranslation("key_app_title", platform::RightToLeftFix::Off);
+}
+
+// The window, titled with the app's name, with the app's icon.
 platform::Result<std::unique_ptr<platform::SdlWindow>> OpenWindow(platform::Engine& engine,
                                                                   const AppOptions& options) {
-    const auto& localization = engine.GetBackends().Resolve<platform::Localization>();
-    const std::string title = localization.GetTermTranslation("key_app_title");
     return platform::SdlWindow::Create(
-        title.empty() ? "Gun Sound Simulator" : title, options.width, options.height,
-        std::filesystem::path(options.assetsDir) / "Sprites" / "AppIcon.svg",
+        AppTitle(engine.GetBackends().Resolve<platform::Localization>()), options.width,
+        options.height, std::filesystem::path(options.assetsDir) / "Sprites" / "AppIcon.svg",
         engine.GetResources());
 }
 
@@ -67,6 +71,9 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
     platform::SceneRenderer drawing(engine, window.Value()->GetRenderer());
     platform::SdlInput input(engine, *window.Value(), "GunView/fireAera");
     platform::PointerDispatcher::Of(engine).ShowControlStates();
+    auto& localization = engine.GetBackends().Resolve<platform::Localization>();
+    const auto retitle = localization.AddChangeListener(
+        [&localization, &window] { window.Value()->SetTitle(AppTitle(localization)); });
     CreateFirstScene(engine);
     ShowTemplate(engine, options.show);
     const bool paced = window.Value()->HasVsync();

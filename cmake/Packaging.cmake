@@ -46,7 +46,7 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME gunsim)
 set(CPACK_PACKAGE_VENDOR "gunsim")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Gun sound simulator")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Gun Sound Simulator: real gun and stun gun sounds")
 # Lines of at most 80 characters, as Debian's control file wants them.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "Pick a firearm or a stun gun from a grid and hold or tap the fire area:\n"

@@ -28,7 +28,7 @@ protected:
         Start();
         Frames(2);
         auto& localization = engine->GetBackends().Resolve<platform::Localization>();
-        const std::string started = localization.CurrentLanguageCode();
+        std::string started = localization.CurrentLanguageCode();
         if (choose)
             localization.SetCurrentLanguage(*choose);
         Frames(1);
@@ -39,7 +39,7 @@ protected:
     std::string Remembered() {
         MakeEngine();
         Start();
-        const std::string code = Service<GameDataController>().Language();
+        std::string code = Service<GameDataController>().Language();
         Stop();
         return code;
     }

@@ -7,8 +7,9 @@ namespace {
 
 TEST(WindowFitTest, TheWindowKeepsItsShapeAndFitsWithinMostOfTheUsableArea) {
     const struct {
-        const char* name;
-        int width, height;
+        const char* name = "";
+        int width = 0;
+        int height = 0;
         PixelRect usable;
         PixelRect expected;
     } cases[] = {
@@ -33,8 +34,9 @@ TEST(WindowFitTest, TheWindowKeepsItsShapeAndFitsWithinMostOfTheUsableArea) {
 
 TEST(WindowFitTest, AWindowOutsideThePhonesShapesIsBoxedAroundTheCanvas) {
     const struct {
-        const char* name;
-        int width, height;
+        const char* name = "";
+        int width = 0;
+        int height = 0;
         PixelRect expected;
     } cases[] = {
         {"the portrait shape fills the window", 540, 960, {0, 0, 540, 960}},

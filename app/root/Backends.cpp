@@ -19,6 +19,7 @@
 #include "platform/text/PreferredLanguage.h"
 #include "platform/time/LocalClock.h"
 #include "root/AppServices.h"
+#include "root/LayoutDirection.h"
 
 RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions options) {
     platform::Services& backends = engine.GetBackends();
@@ -35,6 +36,7 @@ RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions opt
                    platform::PickLanguage(options.systemLocales, localization.Languages())) {
         localization.SetCurrentLanguage(*system);
     }
+    backends.Register<LayoutDirection>(std::make_unique<LayoutDirection>(engine, localization));
     auto notifications = std::make_unique<platform::FileNotificationService>(store, clock);
     platform::FileNotificationService& schedule = *notifications;
     backends.Register<platform::NotificationService>(std::move(notifications));
@@ -61,6 +63,12 @@ RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions opt
     backends.Register<platform::SoundPlayer>(std::move(options.soundPlayer));
     auto ads = std::make_unique<platform::AdsSdkDesktop>(engine.GetRoutines());
     ads->LoadHouseAds(engine.GetResources(), platform::DecodeSpriteTexture);
+    ads->SetTranslator([&localization](std::string_view term) -> std::optional<std::string> {
+        std::string text = localization.GetTermTranslation(term);
+        if (text == term)
+            return std::nullopt;  // a term it lacks comes back as itself
+        return text;
+    });
     backends.Register<platform::AdsSdk>(std::move(ads));
     if (!options.urlOpener)
         options.urlOpener = std::make_unique<platform::NullUrlOpener>();

@@ -27,6 +27,7 @@ Result<std::vector<HouseAd>> HouseAd::LoadList(Resources& resources, std::string
         HouseAd ad;
         ad.headline = entry.value("headline", "");
         ad.callToAction = entry.value("callToAction", "");
+        ad.callToActionTerm = entry.value("callToActionTerm", "");
         ad.advertiser = entry.value("advertiser", "");
         if (const auto icon = entry.find("icon"); icon != entry.end() && icon->is_string()) {
             auto sprite = resources.Load<Sprite>(icon->get<std::string>());

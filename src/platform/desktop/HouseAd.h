@@ -17,13 +17,17 @@ struct Sprite;
 struct HouseAd {
     std::string headline;
     std::string callToAction;
+    // A term of the app's translations for the call to action, so that it follows the language
+    // as a network's ad follows the phone's; the text above serves where it has no translation.
+    std::string callToActionTerm;
     std::string advertiser;
     const Sprite* icon = nullptr;
     // Decoded on first use and kept for the SDK's life.
     std::unique_ptr<Texture> iconTexture;
 
     // {"ads": [{"icon": "Sprites/Ads/...", "headline": "...", "callToAction": "...",
-    //           "advertiser": "..."}, ...]}; an entry without a headline is skipped and logged.
+    //           "callToActionTerm": "key_...", "advertiser": "..."}, ...]}; an entry without a
+    //           headline is skipped and logged.
     static Result<std::vector<HouseAd>> LoadList(Resources& resources, std::string_view path);
 };
 

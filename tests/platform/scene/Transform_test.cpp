@@ -24,7 +24,7 @@ TEST_F(TransformTest, AMirroredLayoutReflectsEachRectangleAcrossItsParentAndKeep
     innerRect.anchoredPosition = {10, 0};
     innerRect.sizeDelta = {20, 20};
     const struct {
-        const char* name;
+        const char* name = "";
         Vec2 anchorMin, anchorMax, pivot, offset, size;
     } cases[] = {
         {"a back button at the top left", {0, 1}, {0, 1}, {0, 1}, {40, -60}, {140, 140}},

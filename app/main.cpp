@@ -90,7 +90,8 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
 }
 
 int RunApp(const AppOptions& options) {
-    if (!options.headless)
+    // Printing the schedule opens no window, and its output is all the terminal should show.
+    if (!options.headless && !options.printNotifications)
         SendWindowLogToFile(DefaultLogFile(), options.verbose ? TerminalLines::All
                                                               : TerminalLines::WarningsAndErrors);
     // A headless run never reaches for the sound card; SDL's dummy device paces like one.

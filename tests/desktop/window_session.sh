@@ -80,7 +80,14 @@ app=$!
 pids+=($app)
 wait_log "Window: 389x691"
 wait_log "_currentViewName SelectModeView"
-window=$(xdotool search --sync --onlyvisible --pid "$app" | head -n1)
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no visible window of the program"
+kill -0 "${pids[1]}" 2>/dev/null || fail "openbox is gone (see $out/openbox.log)"
 xdotool windowactivate --sync "$window"
 shot mode
 # Positions are the window's own, taken from the screens at this size.

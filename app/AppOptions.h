@@ -17,9 +17,13 @@ struct AppOptions {
     bool traceSound = false;
     std::string camera;
     std::string sensor;
-    std::string bridge = "editor";
+    // Empty: the demo bridge in a window, so that every flow works on a desktop, and the
+    // stand-alone bridge headless, whose answers the scripts rely on.
+    std::string bridge;
     std::string now;
     bool printNotifications = false;
+    // A window shows every log line on the terminal too, not only warnings and errors.
+    bool verbose = false;
     // A template to open at start, over whatever the app shows.
     std::string show;
     // Without a script, a headless run boots, runs this long on virtual time and stops.

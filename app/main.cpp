@@ -18,6 +18,7 @@
 #include "ScreenSize.h"
 #include "ScriptRunner.h"
 #include "StopSignals.h"
+#include "WindowLog.h"
 #include "platform/assets/Templates.h"
 #include "platform/audio/NullSoundPlayer.h"
 #include "platform/base/Log.h"
@@ -29,8 +30,11 @@
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SystemLocales.h"
 #include "platform/storage/SaveStore.h"
+#include "platform/text/Localization.h"
 #include "platform/time/LocalClock.h"
+#include "platform/ui/PointerDispatcher.h"
 #include "root/Backends.h"
 #include "root/FirstScene.h"
 #include "root/JavaStartup.h"
@@ -51,6 +55,21 @@ void ShowTemplate(platform::Engine& engine, const std::string& path) {
         platform::EngineLog::Error("--show " + path + ": " + made.Error());
 }
 
+// The app's name in the current language, as the splash shows it; the window manager orders a
+// right-to-left title itself.
+std::string AppTitle(const platform::Localization& localization) {
+    return localization.GetTermTranslation("key_app_title", platform::RightToLeftFix::Off);
+}
+
+// The window, titled with the app's name, with the app's icon.
+platform::Result<std::unique_ptr<platform::SdlWindow>> OpenWindow(platform::Engine& engine,
+                                                                  const AppOptions& options) {
+    return platform::SdlWindow::Create(
+        AppTitle(engine.GetBackends().Resolve<platform::Localization>()), options.width,
+        options.height, std::filesystem::path(options.assetsDir) / "Sprites" / "AppIcon.svg",
+        engine.GetResources());
+}
+
 // The window on real time until it is closed or a stop signal comes.
 int RunWindow(platform::Engine& engine, const AppOptions& options, const StopSignals& stop) {
     auto library = platform::SdlLibrary::Init(platform::SdlVideo::Window);
@@ -58,14 +77,17 @@ int RunWindow(platform::Engine& engine, const AppOptions& options, const StopSig
         std::fprintf(stderr, "gunsim: %s\n", library.Error().c_str());
         return 2;
     }
-    auto window =
-        platform::SdlWindow::Create("gunsim", options.width, options.height, engine.GetResources());
+    auto window = OpenWindow(engine, options);
     if (!window) {
         std::fprintf(stderr, "gunsim: %s\n", window.Error().c_str());
         return 2;
     }
     platform::SceneRenderer drawing(engine, window.Value()->GetRenderer());
-    platform::SdlInput input(engine, *window.Value());
+    platform::SdlInput input(engine, *window.Value(), "GunView/fireAera");
+    platform::PointerDispatcher::Of(engine).ShowControlStates();
+    auto& localization = engine.GetBackends().Resolve<platform::Localization>();
+    const auto retitle = localization.AddChangeListener(
+        [&localization, &window] { window.Value()->SetTitle(AppTitle(localization)); });
     CreateFirstScene(engine);
     ShowTemplate(engine, options.show);
 #ifdef __EMSCRIPTEN__
@@ -116,6 +138,10 @@ int EndRun(platform::Engine& engine, StopSignals& stop, int code) {
 }
 
 int RunApp(const AppOptions& options) {
+    // Printing the schedule opens no window, and its output is all the terminal should show.
+    if (!options.headless && !options.printNotifications)
+        SendWindowLogToFile(DefaultLogFile(), options.verbose ? TerminalLines::All
+                                                              : TerminalLines::WarningsAndErrors);
     // A headless run never reaches for the sound card; SDL's dummy device paces like one.
     if (options.headless)
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -131,8 +157,12 @@ int RunApp(const AppOptions& options) {
     backends.dataDir =
         options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     backends.language = options.language;
+    if (!options.headless)
+        backends.systemLocales = platform::SystemLocales();
     backends.url = options.url;
-    backends.bridge = options.bridge;
+    backends.bridge = !options.bridge.empty() ? options.bridge
+                      : options.headless      ? "editor"
+                                              : "demo";
     backends.traceBridge = options.traceBridge;
     backends.traceSound = options.traceSound;
     backends.camera = options.camera;
@@ -237,11 +267,12 @@ std::string NamesAFolder(const std::string& path) {
 }
 
 constexpr const char* kHelpFooter =
-    R"(Controls: the mouse (or a finger) is the finger; Escape or Backspace is the phone's back button.
+    R"(Controls: the mouse (or a finger) is the finger; Space (or Enter) holds the fire area; Escape or
+Backspace is the phone's back button; F11 or Alt+Enter toggles full screen; Ctrl+Q quits.
 
 Examples:
-  gunsim                            open the window with the stand-alone bridge
-  gunsim --bridge demo              try rewarded videos, interstitials and the camera dialog
+  gunsim                            open the window (rewarded videos and ads are brief cards)
+  gunsim --bridge editor            the window with the stand-alone bridge (no videos)
   gunsim --headless --script FILE   run a script of commands on virtual time)";
 
 }  // namespace
@@ -281,12 +312,16 @@ int main(int argc, char** argv) {
                    "device's own when not given")
         ->check(CLI::IsMember({"synthetic", "none"}));
     cli.add_option("--bridge", options.bridge,
-                   "bridge to the Android layer: editor (stand-alone), demo (ads, camera) or "
-                   "java (the desktop Java layer over JNI)")
+                   "bridge to the Android layer: editor (stand-alone, headless default), demo "
+                   "(ads, camera; the window's default) or java (the desktop Java layer over JNI)")
         ->check(CLI::IsMember({"editor", "demo", "android", "java"}));
     cli.add_option("--now", options.now, "the local time the app reads, YYYY-MM-DDTHH:MM:SS");
     cli.add_flag("--notifications", options.printNotifications,
                  "print the stored notification schedule and exit");
+    cli.add_flag("--verbose", options.verbose,
+                 "in a window, print every log line, not only warnings and errors (the whole log "
+                 "is in " +
+                     DefaultLogFile().string() + ")");
     cli.add_option("--show", options.show, "also open this template (e.g. Views/Placeholder)");
     cli.add_option("--run-seconds", options.runSeconds,
                    "without a script, how long a headless run lasts");

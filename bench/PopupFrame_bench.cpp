@@ -64,7 +64,8 @@ struct PopupScreen {
         RegisterBackends(*engine, std::move(options));
         Renderer* renderer = nullptr;
         if (output == Output::Window) {
-            auto made = SdlWindow::Create("bench", 540, 960, engine->GetResources());
+            auto made = SdlWindow::Create("bench", 540, 960, {}, engine->GetResources(),
+                                          WindowSizing::AsRequested);
             if (!made) {
                 error = made.Error();
                 return;

@@ -21,6 +21,8 @@ std::unique_ptr<IVornBridge> AppServices::RegisterServices(platform::Engine& eng
     services.Register<AnalyticHelper>(std::make_unique<AnalyticHelper>(*bridge));
     services.Register<GameDataController>(
         std::make_unique<GameDataController>(services, engine.GetResources(), store));
+    _languageMemory =
+        RememberLanguage(backends.Resolve<platform::Localization>(), services, _languageStart);
     services.Register<SimpleViewController>(std::make_unique<SimpleViewController>(engine));
     services.Register<AdsHelper>(std::make_unique<AdsHelper>(
         engine, *bridge, [&engine] { ShowAdsUnavailablePopup(engine); }));

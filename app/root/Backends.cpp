@@ -18,8 +18,10 @@
 #include "platform/sdl/SdlTextureDecoder.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/text/Localization.h"
+#include "platform/text/PreferredLanguage.h"
 #include "platform/time/LocalClock.h"
 #include "root/AppServices.h"
+#include "root/LayoutDirection.h"
 
 namespace {
 
@@ -53,8 +55,13 @@ RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions opt
     auto& clock = backends.Register<platform::LocalClock>(std::move(options.localClock));
     auto& localization = backends.Register<platform::Localization>(
         platform::Localization::LoadFolder(engine.GetResources().Root() / "Localization"));
-    if (!options.language.empty())
+    if (!options.language.empty()) {
         localization.SetCurrentLanguage(options.language);
+    } else if (const auto system =
+                   platform::PickLanguage(options.systemLocales, localization.Languages())) {
+        localization.SetCurrentLanguage(*system);
+    }
+    backends.Register<LayoutDirection>(std::make_unique<LayoutDirection>(engine, localization));
     auto notifications = std::make_unique<platform::FileNotificationService>(store, clock);
     platform::FileNotificationService& schedule = *notifications;
     backends.Register<platform::NotificationService>(std::move(notifications));
@@ -82,6 +89,12 @@ RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions opt
     backends.Register<platform::SoundPlayer>(std::move(options.soundPlayer));
     auto ads = std::make_unique<platform::AdsSdkDesktop>(engine.GetRoutines());
     ads->LoadHouseAds(engine.GetResources(), platform::DecodeSpriteTexture);
+    ads->SetTranslator([&localization](std::string_view term) -> std::optional<std::string> {
+        std::string text = localization.GetTermTranslation(term);
+        if (text == term)
+            return std::nullopt;  // a term it lacks comes back as itself
+        return text;
+    });
     backends.Register<platform::AdsSdk>(std::move(ads));
     if (!options.urlOpener)
         options.urlOpener = std::make_unique<platform::NullUrlOpener>();
@@ -90,6 +103,7 @@ RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions opt
         backends.Register<platform::CameraDevices>(platform::CreateCameraDevices(options.camera));
     engine.AddFrameSystem(cameras);
     platform::SyntheticAccelerometer* synthetic = RegisterAccelerometer(backends, options.sensor);
-    backends.Register<AppServiceSetup>(std::make_unique<AppServices>());
+    backends.Register<AppServiceSetup>(std::make_unique<AppServices>(
+        options.language.empty() ? LanguageStart::Default : LanguageStart::CommandLine));
     return {.notifications = schedule, .syntheticAccelerometer = synthetic};
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/SoundPlayer.h"
 #include "platform/device/JavaClass.h"
@@ -20,8 +21,12 @@ struct BackendOptions {
     std::filesystem::path dataDir;
     // The local time the app reads; the machine's clock and time zone when none is given.
     std::unique_ptr<platform::LocalClock> localClock;
-    // The language to start in, by code or name; the default language when empty.
+    // The language to start in, by code or name, for this run; when empty, the player's
+    // remembered choice, else the first of the system's locales the app speaks, else the default.
     std::string language;
+    // The user's preferred locales, most wanted first ("de_DE.UTF-8"); none for a headless run,
+    // which starts in the default language as the scripts expect.
+    std::vector<std::string> systemLocales;
     // The sound device; SDL's when none is given (silent when no device opens).
     std::unique_ptr<platform::SoundPlayer> soundPlayer;
     // The camera backend by name ("synthetic", ...); no cameras when empty.

@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/text/Text.h"
 #include "platform/time/RoutineScheduler.h"
+#include "platform/ui/ModalBack.h"
 #include "platform/ui/UIButton.h"
 
 using platform::EngineLog;
@@ -51,16 +52,19 @@ void DemoBridge::ShowInterAds(int32_t requestCode) {
     GameObject* const overlay = OpenOverlay(INTERSTITIAL_TEMPLATE);
     if (!overlay)
         return AnswerAtOnce("OnShowInterAds", std::move(code));
-    UIButton* const close = FindIn<UIButton>(*overlay, "DemoAdClose");
-    if (!close) {
-        EngineLog::Error("Demo: the interstitial has no DemoAdClose button");
+    UIButton* const card = overlay->GetComponent<UIButton>();
+    if (!card || !FindIn<UIButton>(*overlay, "DemoAdClose")) {
+        EngineLog::Error("Demo: the interstitial lacks its own button or DemoAdClose");
         _engine.Destroy(*overlay);
         return AnswerAtOnce("OnShowInterAds", std::move(code));
     }
     const Ref<GameObject> ref(overlay);
     _adOverlay = ref;
-    close->GetGameObject().SetActive(false);
-    close->AddClick([ref, code] { Finish(ref, "OnShowInterAds", code); });
+    // A click anywhere on the card closes it, the close control included.
+    auto close = [ref, code] { Finish(ref, "OnShowInterAds", code); };
+    card->AddClick(close);
+    FindIn<UIButton>(*overlay, "DemoAdClose")->AddClick(close);
+    overlay->AddComponent<platform::ModalBack>(close);
     _engine.GetRoutines().Start(CloseLater(ref, std::move(code)));
 }
 
@@ -76,8 +80,9 @@ void DemoBridge::ShowVideoAds(Text /*placement*/, int32_t requestCode) {
     if (!overlay)
         return AnswerAtOnce("OnVideoRewardedWithCode", std::move(code));
     UIButton* const close = FindIn<UIButton>(*overlay, "DemoAdClose");
-    if (!close || !FindIn<platform::Text>(*overlay, "DemoCountdown")) {
-        EngineLog::Error("Demo: the rewarded video lacks DemoAdClose or DemoCountdown");
+    if (!close || !FindIn<platform::Text>(*overlay, "DemoCountdown") ||
+        !FindIn<platform::Text>(*overlay, "DemoHint")) {
+        EngineLog::Error("Demo: the rewarded video lacks DemoAdClose, DemoCountdown or DemoHint");
         _engine.Destroy(*overlay);
         return AnswerAtOnce("OnVideoRewardedWithCode", std::move(code));
     }
@@ -85,7 +90,16 @@ void DemoBridge::ShowVideoAds(Text /*placement*/, int32_t requestCode) {
     _adOverlay = ref;
     close->interactable = false;
     close->AddClick([ref, code] { Finish(ref, "OnVideoRewardedWithCode", code); });
-    _engine.GetRoutines().Start(CountDown(ref));
+    // Back before the end skips the video, which the phone's layer reports as a failure.
+    overlay->AddComponent<platform::ModalBack>([ref, code] {
+        if (!IsUp(ref))
+            return;
+        if (FindIn<UIButton>(*ref, "DemoAdClose")->interactable)
+            Finish(ref, "OnVideoRewardedWithCode", code);
+        else
+            Finish(ref, "OnVideoAdFailed", "closed before the end");
+    });
+    _engine.GetRoutines().Start(CountDown(ref, std::move(code)));
 }
 
 void DemoBridge::RequestCameraPermission() {
@@ -114,7 +128,10 @@ void DemoBridge::RequestCameraPermission() {
         permission->granted = true;
         Finish(ref, "OnCameraPermissionGranted", {});
     });
-    deny->AddClick([ref] { Finish(ref, "OnCameraPermissionDenied", "ShowAlert"); });
+    auto denied = [ref] { Finish(ref, "OnCameraPermissionDenied", "ShowAlert"); };
+    deny->AddClick(denied);
+    // Back on the phone's permission dialog declines it.
+    dialog->AddComponent<platform::ModalBack>(denied);
 }
 
 void DemoBridge::LogEvent(Text eventName, const EventData& eventData) {
@@ -172,7 +189,7 @@ void DemoBridge::AnswerAtOnce(std::string_view method, std::string text) {
     Send(_engine, method, std::move(text));
 }
 
-platform::Routine DemoBridge::CountDown(Ref<GameObject> overlay) {
+platform::Routine DemoBridge::CountDown(Ref<GameObject> overlay, std::string code) {
     for (int left = REWARD_COUNTDOWN_SECONDS; left > 0; --left) {
         if (!IsUp(overlay))
             co_return;
@@ -183,18 +200,16 @@ platform::Routine DemoBridge::CountDown(Ref<GameObject> overlay) {
     if (!IsUp(overlay))
         co_return;
     FindIn<platform::Text>(*overlay, "DemoCountdown")->SetText("Reward earned");
+    FindIn<platform::Text>(*overlay, "DemoHint")->SetText("Unlocked: closing by itself");
     FindIn<UIButton>(*overlay, "DemoAdClose")->interactable = true;
     if (auto* group = FindIn<platform::CanvasGroup>(*overlay, "DemoAdClose"))
         group->alpha = 1;
+    co_await platform::WaitSeconds{REWARD_SHOWN_SECONDS};
+    Finish(overlay, "OnVideoRewardedWithCode", std::move(code));
 }
 
 platform::Routine DemoBridge::CloseLater(Ref<GameObject> overlay, std::string code) {
-    co_await platform::WaitSeconds{INTERSTITIAL_CLOSE_DELAY_SECONDS};
-    if (!IsUp(overlay))
-        co_return;
-    overlay->FindPath("DemoAdClose")->SetActive(true);
-    co_await platform::WaitSeconds{INTERSTITIAL_AUTO_CLOSE_SECONDS -
-                                   INTERSTITIAL_CLOSE_DELAY_SECONDS};
+    co_await platform::WaitSeconds{INTERSTITIAL_AUTO_CLOSE_SECONDS};
     Finish(overlay, "OnShowInterAds", std::move(code));
 }
 

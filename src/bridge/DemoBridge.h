@@ -15,20 +15,24 @@ class GameObject;
 
 // A bridge that behaves like a phone's Android layer on a good day, for trying every flow on a
 // desktop: advertisements are always ready, a rewarded video is a short countdown that then
-// rewards, an interstitial is a brief card, and the camera permission is asked in a small dialog.
+// rewards and closes by itself, an interstitial is a brief card that closes by itself or at a
+// click, and the camera permission is asked in a small dialog.
 // It answers only as the Java layer does, with named-object messages to "VornSdkHelper" that
 // arrive at a later frame, so the app cannot tell it from the phone. The overlays are built from
-// the templates under Demo/, draw above every popup and take every press while they are up; what
+// the templates under Demo/, draw above every popup and take every press, from down to up, and
+// every back press while they are up (back closes them, as on the phone); what
 // the phone's system would do (settings pages, banners, vibration) is a line in the log.
 class DemoBridge final : public IVornBridge {
 public:
     static constexpr std::string_view REWARDED_VIDEO_TEMPLATE = "Demo/DemoRewardedVideo";
     static constexpr std::string_view INTERSTITIAL_TEMPLATE = "Demo/DemoInterstitial";
     static constexpr std::string_view CAMERA_PERMISSION_TEMPLATE = "Demo/DemoCameraPermission";
-    // The video counts down one second per step before its close button wakes up.
+    // The video counts down one second per step; then it says the reward is earned, wakes its
+    // close button up and, a moment later, closes itself with the reward. A desktop user is not
+    // there to watch advertisements, so both cards are brief.
     static constexpr int REWARD_COUNTDOWN_SECONDS = 3;
-    static constexpr double INTERSTITIAL_CLOSE_DELAY_SECONDS = 1.0;
-    static constexpr double INTERSTITIAL_AUTO_CLOSE_SECONDS = 2.5;
+    static constexpr double REWARD_SHOWN_SECONDS = 1.0;
+    static constexpr double INTERSTITIAL_AUTO_CLOSE_SECONDS = 1.0;
 
     explicit DemoBridge(platform::Engine& engine);
 
@@ -74,7 +78,8 @@ private:
     // An overlay that cannot be built still answers at once, so the app's flow goes on.
     void AnswerAtOnce(std::string_view method, std::string text);
 
-    static platform::Routine CountDown(platform::Ref<platform::GameObject> overlay);
+    static platform::Routine CountDown(platform::Ref<platform::GameObject> overlay,
+                                       std::string code);
     static platform::Routine CloseLater(platform::Ref<platform::GameObject> overlay,
                                         std::string code);
     // Takes the overlay down and sends its answer, unless it is already going.

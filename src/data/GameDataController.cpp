@@ -184,6 +184,17 @@ void GameDataController::ShowRewardCount(int32_t count) {
     ChangeAndSave([count](SaveGameData& d) { d.showVideoRewardCount = count; });
 }
 
+std::string GameDataController::Language() const {
+    const std::lock_guard lock(_mutex);
+    return _saveGameData.language;
+}
+
+void GameDataController::OnLanguageChange(const std::string& code) {
+    if (Language() == code)
+        return;
+    ChangeAndSave([&code](SaveGameData& d) { d.language = code; });
+}
+
 void GameDataController::OnShowRatePopup() {
     ChangeAndSave([](SaveGameData& d) { d.isShowRatePopup = true; });
 }

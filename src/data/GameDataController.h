@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     // of its modes) when none was chosen or the choice is not a mode the gun has.
     FireMode GetFireMode(const GunConfig& gun) const;
     void OnFireModeChange(int32_t gunId, FireMode mode);
+    // The language the player chose, by code, or empty; a change is saved.
+    std::string Language() const;
+    void OnLanguageChange(const std::string& code);
 
     // A copy of the record as it stands, for tests and diagnostics.
     SaveGameData Snapshot() const;

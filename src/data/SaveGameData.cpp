@@ -16,8 +16,8 @@ namespace {
 // Far above any catalogue the app ships; a longer list is damage, not data.
 constexpr size_t kMaxEntries = 10000;
 constexpr int32_t kRewardCycle = 5;
-// Far above any fire mode's name.
-constexpr size_t kMaxModeNameLength = 32;
+// Far above any fire mode's name or language code.
+constexpr size_t kMaxNameLength = 32;
 
 // Reads the record's fields one by one; a field that cannot be used is named in `problems` and
 // left as it was.
@@ -62,6 +62,16 @@ public:
         bad.Report(name, "an entry that is not a gun id", _problems);
     }
 
+    // A short name, such as a language code.
+    void Code(const char* name, std::string& field) {
+        const nlohmann::json* value = Find(name);
+        if (!value)
+            return;
+        if (!value->is_string() || value->get_ref<const std::string&>().size() > kMaxNameLength)
+            return Problem(std::string(name) + " is not a language code: " + ValueExcerpt(*value));
+        field = value->get<std::string>();
+    }
+
     void UsedMap(const char* name, std::shared_ptr<std::map<int32_t, bool>>& field) {
         const nlohmann::json* value = Find(name);
         if (!value || !Sized(name, *value, nlohmann::json::value_t::object, "a map"))
@@ -79,13 +89,13 @@ public:
         const nlohmann::json* value = Find(name);
         if (!value || !Sized(name, *value, nlohmann::json::value_t::object, "a map"))
             return;
-        IdMapEntries(name, *value, "an entry that is not a gun id and a mode name", field,
-                     [](const nlohmann::json& mode) -> std::optional<std::string> {
-                         if (!mode.is_string() ||
-                             mode.get_ref<const std::string&>().size() > kMaxModeNameLength)
-                             return std::nullopt;
-                         return mode.get<std::string>();
-                     });
+        IdMapEntries(
+            name, *value, "an entry that is not a gun id and a mode name", field,
+            [](const nlohmann::json& mode) -> std::optional<std::string> {
+                if (!mode.is_string() || mode.get_ref<const std::string&>().size() > kMaxNameLength)
+                    return std::nullopt;
+                return mode.get<std::string>();
+            });
     }
 
 private:
@@ -190,6 +200,9 @@ void to_json(nlohmann::json& j, const SaveGameData& data) {
     // Left out until the player first switches a mode, so such a record reads as before.
     if (!data.fireModes.empty())
         j["fireModes"] = FireModeChoicesJson(data.fireModes);
+    // Left out until the player chooses, so the system's language is asked at the next start.
+    if (!data.language.empty())
+        j["language"] = data.language;
 }
 
 void CountLaunch(SaveGameData& data) {
@@ -216,6 +229,7 @@ platform::Result<SaveGameData> ReadSaveGameData(const nlohmann::json& j,
     fields.Count("showVideoRewardCount", read.showVideoRewardCount, kRewardCycle - 1);
     fields.Count("soundVolume", read.soundVolume, SaveGameData::SOUND_VOLUME_FULL);
     fields.ModeNames("fireModes", read.fireModes);
+    fields.Code("language", read.language);
     return platform::Result<SaveGameData>::Ok(std::move(read));
 }
 

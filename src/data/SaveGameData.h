@@ -31,6 +31,9 @@ struct SaveGameData {
     static constexpr int32_t SOUND_VOLUME_FULL = 100;
     // Empty in a record saved before fire modes existed.
     FireModeChoices fireModes;
+    // The code of the language the player chose; empty until a choice is made, as in a record
+    // saved before the app remembered it.
+    std::string language;
 };
 
 // Counting launches stops here, so a record the app writes always reads back.

@@ -30,7 +30,8 @@ CASES = [
      signal.SIGINT),
     ("headless without a script", ["--headless", "--run-seconds", "86400"], None, UP_LOG,
      signal.SIGTERM),
-    ("window", [], None, UP_LOG, signal.SIGINT),
+    # A window logs to a file; --verbose shows its lines here too.
+    ("window", ["--verbose"], None, UP_LOG, signal.SIGINT),
 ]
 
 
@@ -60,7 +61,9 @@ def run(gunsim, folder, case):
     data = os.path.join(folder, name.replace(" ", "-"))
     script = os.path.join(folder, "long.script")
     arguments = [a.replace("{script}", script) for a in arguments]
-    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    # The window's log file goes into the run's folder, not the user's.
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy",
+               XDG_STATE_HOME=os.path.join(folder, "state"))
     process = subprocess.Popen([gunsim, "--data-dir", data] + arguments,
                                stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT, env=env)

@@ -15,6 +15,7 @@
 #include "platform/render/CanvasGroup.h"
 #include "platform/render/Image.h"
 #include "platform/render/RawImage.h"
+#include "platform/text/Localization.h"
 #include "platform/text/Text.h"
 #include "support/AppFixture.h"
 #include "support/LogCapture.h"
@@ -167,6 +168,25 @@ TEST_F(AdsNativeViewTest, ALoadedAdTakesTheSlotAndRegistersItsFourParts) {
     EXPECT_EQ(parts, (std::vector<Part>{Part::Icon, Part::Headline, Part::AdChoicesLogo,
                                         Part::CallToAction}));
     EXPECT_EQ(ad->Registrations()[3].object.Get(), view.adsCtaObject);
+}
+
+TEST_F(AdsNativeViewTest, TheCallToActionFollowsTheLanguage) {
+    Start();
+    Run(platform::AdsSdkDesktop::kInitDelaySeconds);
+    auto& localization = engine->GetBackends().Resolve<platform::Localization>();
+    const struct {
+        const char* language;
+        const char* text;
+    } cases[] = {{"de", "Installieren"}, {"en", "Install"}};
+    for (const auto& c : cases) {
+        localization.SetCurrentLanguage(c.language);
+        AdsNativeView& view = MakeView();
+        view.RequestAd();
+        Run(platform::AdsSdkDesktop::kNativeLoadDelaySeconds);
+        EXPECT_EQ(view.adsCTAText->GetText(), c.text) << c.language;
+        engine->Destroy(*cell);
+        Frames(1);
+    }
 }
 
 TEST_F(AdsNativeViewTest, DisablingReleasesTheAdOnce) {

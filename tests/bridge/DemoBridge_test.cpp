@@ -14,6 +14,7 @@
 #include "platform/render/CanvasGroup.h"
 #include "platform/render/Image.h"
 #include "platform/text/Text.h"
+#include "platform/ui/BackButton.h"
 #include "platform/ui/PointerDispatcher.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIPath.h"
@@ -142,18 +143,30 @@ TEST_F(DemoBridgeTest, EachRequestIsAnsweredThroughTheReceiverWhenItsOverlayClos
          {{1.0, "DemoAdClose"}, {2.9, "DemoAdClose"}, {3.5, "DemoAdClose"}},
          "VideoAdsCallback 105",
          3.5},
+        {"video closes itself a moment after the reward is earned",
+         [](auto& b) { b.ShowVideoAds(std::nullopt, 111); },
+         "DemoRewardedVideo",
+         {},
+         "VideoAdsCallback 111",
+         4.0},
         {"interstitial closes itself",
          [](auto& b) { b.ShowInterAds(1992); },
          "DemoInterstitial",
          {},
          "InterAdsCallback 1992",
-         2.5},
+         1.0},
         {"interstitial closed by the user",
          [](auto& b) { b.ShowInterAds(-7); },
          "DemoInterstitial",
-         {{1.4, "DemoAdClose"}},
+         {{0.4, "DemoAdClose"}},
          "InterAdsCallback -7",
-         1.4},
+         0.4},
+        {"interstitial clicked anywhere",
+         [](auto& b) { b.ShowInterAds(1993); },
+         "DemoInterstitial",
+         {{0.5, "DemoInterstitial/DemoAdImage"}},
+         "InterAdsCallback 1993",
+         0.5},
         {"camera allowed",
          [](auto& b) { b.RequestCameraPermission(); },
          "DemoCameraPermission",
@@ -166,7 +179,7 @@ TEST_F(DemoBridgeTest, EachRequestIsAnsweredThroughTheReceiverWhenItsOverlayClos
         const double start = engine->Time();
         c.request(*bridge);
         EXPECT_NE(Find(c.overlay), nullptr) << c.name << ": the overlay is up at once";
-        Run(4.0, c.taps);
+        Run(5.0, c.taps);
         ASSERT_EQ(answers.size(), 1u) << c.name;
         EXPECT_EQ(answers[0].what, c.answer) << c.name;
         EXPECT_GE(answers[0].at, start + c.answeredAt - kFrame) << c.name;
@@ -182,34 +195,159 @@ TEST_F(DemoBridgeTest, TheVideoCountsDownAndItsCloseWakesUpOnlyAtTheEnd) {
     const struct {
         double after;
         std::string text;
+        std::string hint;
         bool closable;
     } steps[] = {
-        {0.0, "Reward in 3", false},
-        {1.05, "Reward in 2", false},
-        {1.0, "Reward in 1", false},
-        {1.0, "Reward earned", true},
+        {0.0, "Reward in 3", "Watch to the end to unlock", false},
+        {1.05, "Reward in 2", "Watch to the end to unlock", false},
+        {1.0, "Reward in 1", "Watch to the end to unlock", false},
+        {1.0, "Reward earned", "Unlocked: closing by itself", true},
     };
     for (const auto& step : steps) {
         Run(step.after);
         EXPECT_EQ(CountdownText(), step.text);
+        EXPECT_EQ(Find("DemoHint")->GetComponent<platform::Text>()->GetText(), step.hint);
         EXPECT_EQ(close->IsInteractable(), step.closable) << step.text;
         EXPECT_EQ(Find("DemoAdClose")->GetComponent<platform::CanvasGroup>()->alpha < 1,
                   !step.closable)
             << step.text << ": a close that cannot be pressed looks dimmed";
     }
-    EXPECT_TRUE(answers.empty()) << "the reward comes only when the video is closed";
+    EXPECT_TRUE(answers.empty()) << "the reward comes when the video closes";
+    Run(1.0);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].what, "VideoAdsCallback 110");
 }
 
-TEST_F(DemoBridgeTest, TheInterstitialsCloseAppearsAfterASecond) {
+TEST_F(DemoBridgeTest, TheInterstitialCanBeClosedAtOnce) {
     bridge->ShowInterAds(101);
-    Run(0.9);
-    EXPECT_EQ(Find("DemoAdClose"), nullptr);
+    Frames(1);
+    EXPECT_NE(Find("DemoAdClose"), nullptr);
     EXPECT_NE(Find("DemoInterstitial/DemoAdLabel"), nullptr);
     EXPECT_NE(Find("DemoInterstitial/DemoAdImage")->GetComponent<platform::Image>()->sprite,
               nullptr);
-    Run(0.2);
-    EXPECT_NE(Find("DemoAdClose"), nullptr);
     EXPECT_TRUE(answers.empty());
+}
+
+// Records what a full-screen button beneath the cards hears; back presses that reach the app
+// are recorded too.
+class DemoBridgeBeneathTest : public DemoBridgeTest {
+protected:
+    void SetUp() override {
+        DemoBridgeTest::SetUp();
+        GameObject& canvas =
+            engine->CreateObject("Beneath", nullptr, platform::TransformKind::Rect);
+        canvas.AddComponent<platform::Canvas>().sortingOrder = 3376;
+        GameObject& under =
+            engine->CreateObject("underButton", &canvas, platform::TransformKind::Rect);
+        under.GetRectTransform()->StretchOverParent();
+        under.AddComponent<platform::Image>();
+        auto& button = under.AddComponent<platform::UIButton>();
+        button.AddPointerDown([this] { heard.push_back("down"); });
+        button.AddPointerUp([this] { heard.push_back("up"); });
+        button.AddClick([this] { heard.push_back("click"); });
+        appBack = platform::BackButton::Of(*engine).Connect(
+            [this](const platform::BackSignal&) { heard.push_back("back"); },
+            platform::BackStream::Always);
+        Frames(1);
+    }
+
+    Vec2 Middle() const {
+        return {static_cast<float>(engine->ScreenWidth()) / 2,
+                static_cast<float>(engine->ScreenHeight()) / 2};
+    }
+
+    Lines heard;
+    platform::BackConnection appBack;
+};
+
+TEST_F(DemoBridgeBeneathTest, APressThatBeganOnACardNeverReachesWhatIsBeneath) {
+    auto& pointer = platform::PointerDispatcher::Of(*engine);
+    struct Case {
+        const char* name;
+        std::function<void(DemoBridge&)> request;
+        double downAt;
+        std::string downOn;  // empty: the middle of the screen
+        double upAt;
+    };
+    const Case cases[] = {
+        {"interstitial closing by itself while held", [](auto& b) { b.ShowInterAds(101); }, 0.5, "",
+         1.5},
+        {"interstitial closed at its close", [](auto& b) { b.ShowInterAds(102); }, 0.3,
+         "DemoAdClose", 0.4},
+        {"video closing by itself while held", [](auto& b) { b.ShowVideoAds(std::nullopt, 110); },
+         3.5, "", 4.5},
+        {"video closed at its close", [](auto& b) { b.ShowVideoAds(std::nullopt, 111); }, 3.2,
+         "DemoAdClose", 3.3},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        answers.clear();
+        c.request(*bridge);
+        Run(c.downAt);
+        const Vec2 at =
+            c.downOn.empty() ? Middle() : platform::ScreenCentre(*engine, *Find(c.downOn));
+        pointer.Handle(PointerPhase::Down, at);
+        Run(c.upAt - c.downAt);
+        pointer.Handle(PointerPhase::Up, at);
+        Run(0.5);
+        EXPECT_EQ(answers.size(), 1u) << c.name << ": the card closed";
+        EXPECT_EQ(heard, Lines{}) << c.name;
+        Tap("underButton");
+        EXPECT_EQ(heard, (Lines{"down", "up", "click"})) << c.name << ": the next press reaches it";
+    }
+}
+
+TEST_F(DemoBridgeBeneathTest, BackClosesTheCardAndOnlyTheNextBackReachesTheApp) {
+    auto& back = platform::BackButton::Of(*engine);
+    struct Case {
+        const char* name;
+        std::function<void(DemoBridge&)> request;
+        double backAfter;
+        Lines answers;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"interstitial",
+         [](auto& b) { b.ShowInterAds(101); },
+         0.2,
+         {"InterAdsCallback 101"},
+         "[Plim] OnShowInterAds  code: 101"},
+        {"video before the reward",
+         [](auto& b) { b.ShowVideoAds(std::nullopt, 110); },
+         1.0,
+         {},
+         "[Plim] OnVideoAdFailed closed before the end"},
+        {"video once the reward is earned",
+         [](auto& b) { b.ShowVideoAds(std::nullopt, 111); },
+         3.2,
+         {"VideoAdsCallback 111"},
+         "[Plim] OnAdsComplete  code: 111"},
+        {"camera dialog",
+         [](auto& b) { b.RequestCameraPermission(); },
+         0.2,
+         {"CameraPermissionDeniedEvent ShowAlert"},
+         ""},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        answers.clear();
+        log.Clear();
+        c.request(*bridge);
+        Run(c.backAfter);
+        back.Press();
+        Run(0.1);
+        Lines got;
+        for (const auto& a : answers)
+            got.push_back(a.what);
+        EXPECT_EQ(got, c.answers) << c.name;
+        EXPECT_TRUE(c.logged.empty() || log.Contains(c.logged)) << c.name;
+        EXPECT_EQ(heard, Lines{}) << c.name << ": the app did not go back behind the card";
+        EXPECT_EQ(Find("DemoInterstitial"), nullptr) << c.name;
+        EXPECT_EQ(Find("DemoRewardedVideo"), nullptr) << c.name;
+        EXPECT_EQ(Find("DemoCameraPermission"), nullptr) << c.name;
+        back.Press();
+        EXPECT_EQ(heard, Lines{"back"}) << c.name;
+    }
 }
 
 TEST_F(DemoBridgeTest, TheCameraGrantLastsAndLaterRequestsNeedNoDialog) {
@@ -257,7 +395,7 @@ TEST_F(DemoBridgeTest, OverlaysTakeEveryPressWhileUp) {
     };
     const Case cases[] = {
         {"rewarded video", [](auto& b) { b.ShowVideoAds(std::nullopt, 110); }, 3.2, "DemoAdClose"},
-        {"interstitial", [](auto& b) { b.ShowInterAds(101); }, 1.2, "DemoAdClose"},
+        {"interstitial", [](auto& b) { b.ShowInterAds(101); }, 0.5, "DemoAdClose"},
         {"camera dialog", [](auto& b) { b.RequestCameraPermission(); }, 0.1, "DemoAllowCamera"},
     };
     for (const Case& c : cases) {
@@ -268,7 +406,10 @@ TEST_F(DemoBridgeTest, OverlaysTakeEveryPressWhileUp) {
             TapAt(p);
         ASSERT_TRUE(Tap("underButton")) << c.name;
         EXPECT_EQ(clicks, 0) << c.name;
-        Run(c.closeAfter, {{c.closeAfter - 0.05, c.close}});
+        // A tap anywhere on the interstitial has closed it already.
+        Frames(1);
+        if (Find(c.close))
+            Run(c.closeAfter, {{c.closeAfter - 0.05, c.close}});
         Frames(1);
         ASSERT_TRUE(Tap("underButton")) << c.name;
         EXPECT_EQ(clicks, 1) << c.name << ": presses reach the app again once it is closed";

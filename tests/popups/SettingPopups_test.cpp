@@ -199,13 +199,13 @@ TEST_F(LocalizationPopupTest, EveryLanguageNameLinesUpAlikeWhateverItsScript) {
     auto& popup = StackPopup<LocalizationPopup>(GameConstants::LANGUAGE_POPUP);
     Frames(2);
     ASSERT_FALSE(popup.SetLanguages().empty());
-    for (const platform::SetLanguage* language : popup.SetLanguages()) {
-        const platform::GameObject* name = language->GetGameObject().FindPath("name");
-        ASSERT_NE(name, nullptr) << language->Language();
+    for (const platform::SetLanguage* entry : popup.SetLanguages()) {
+        const platform::GameObject* name = entry->GetGameObject().FindPath("name");
+        ASSERT_NE(name, nullptr) << entry->Language();
         const auto* text = name->GetComponent<platform::Text>();
-        ASSERT_NE(text, nullptr) << language->Language();
+        ASSERT_NE(text, nullptr) << entry->Language();
         EXPECT_EQ(text->Style().alignment, platform::TextAlignment::MiddleLeft)
-            << language->Language();
+            << entry->Language();
     }
 }
 

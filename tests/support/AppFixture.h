@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/GameSingleton.h"
 #include "platform/audio/NullSoundPlayer.h"
@@ -38,6 +39,8 @@ protected:
         backends.camera = camera;
         backends.sensor = sensor;
         backends.javaClass = std::move(javaClass);
+        backends.language = language;
+        backends.systemLocales = systemLocales;
         RegisterBackends(*engine, std::move(backends));
     }
 
@@ -70,6 +73,9 @@ protected:
         return engine->GetServices().Resolve<T>();
     }
 
+    // The command line's language and the system's locales the next engine gets.
+    std::string language;
+    std::vector<std::string> systemLocales;
     // The camera backend the next engine gets.
     std::string camera = "synthetic";
     // The accelerometer the next engine gets: none, so that no test depends on the machine's.

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/LogSinks.h"
+
 namespace platform {
 
 struct LogListener::Registration {
@@ -215,6 +217,17 @@ LogListener::LogListener(Handler handler) : _registration(new Registration{std::
 LogListener::~LogListener() {
     Instance().listeners->Remove(_registration);
     delete _registration;
+}
+
+void AddLogSink(std::shared_ptr<spdlog::sinks::sink> sink) {
+    sink->set_level(spdlog::level::trace);
+    Instance().logger->sinks().push_back(std::move(sink));
+}
+
+void SetStdoutMinimum(LogLevel level) {
+    Instance().stdoutSink->set_level(level == LogLevel::Error     ? spdlog::level::err
+                                     : level == LogLevel::Warning ? spdlog::level::warn
+                                                                  : spdlog::level::trace);
 }
 
 void SetLogToStdout(bool enabled) {

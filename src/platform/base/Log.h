@@ -54,5 +54,8 @@ void SetLogToStdout(bool enabled);
 // Whether lines also go to standard error (not by default), for runs whose standard output is
 // their result.
 void SetLogToStderr(bool enabled);
+// The least severe lines standard output shows: all of them by default; a window that logs to a
+// file shows only warnings and errors on the terminal.
+void SetStdoutMinimum(LogLevel level);
 
 }  // namespace platform

@@ -131,6 +131,10 @@ void AdsSdkDesktop::DeliverNativeAd(const std::weak_ptr<DesktopNativeAdLoader*>&
 std::shared_ptr<DesktopNativeAd> AdsSdkDesktop::MakeAd() {
     HouseAd& house = *_houseAds[_nextHouseAd];
     _nextHouseAd = (_nextHouseAd + 1) % _houseAds.size();
+    if (_translate && !house.callToActionTerm.empty()) {
+        if (auto text = _translate(house.callToActionTerm))
+            house.callToAction = std::move(*text);
+    }
     if (!house.iconTexture) {
         if (_decoder && house.icon)
             house.iconTexture = _decoder(*house.icon, kIconSize, kIconSize);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +46,10 @@ public:
 
     // Reads the house advertisements once; a list that cannot be read is logged, and every
     // native load then fails for want of an advertisement.
+    // Gives the text of a translation term, in the current language, or nothing when the term
+    // has none; each ad served reads its call to action through it.
+    using Translator = std::function<std::optional<std::string>(std::string_view term)>;
+    void SetTranslator(Translator translate) { _translate = std::move(translate); }
     void LoadHouseAds(Resources& resources, TextureDecoder decoder = nullptr,
                       std::string_view path = kHouseAdsPath);
     void SetNativeLoadsFail(bool fail) { _nativeLoadsFail = fail; }
@@ -72,6 +78,7 @@ private:
     RoutineHandle _init;
     TextureDecoder _decoder;
     std::vector<std::unique_ptr<HouseAd>> _houseAds;
+    Translator _translate;
     size_t _nextHouseAd = 0;
     std::unique_ptr<Texture> _adChoicesLogo;
     uint64_t _served = 0;

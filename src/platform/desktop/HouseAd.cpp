@@ -27,6 +27,7 @@ Result<std::vector<HouseAd>> HouseAd::LoadList(Resources& resources, std::string
         HouseAd ad;
         ad.headline = entry.value("headline", "");
         ad.callToAction = entry.value("callToAction", "");
+        ad.callToActionTerm = entry.value("callToActionTerm", "");
         ad.advertiser = entry.value("advertiser", "");
         if (const auto link = entry.find("storeLink"); link != entry.end() && link->is_string())
             ad.storeLink = link->get<std::string>();

@@ -17,6 +17,9 @@ struct Sprite;
 struct HouseAd {
     std::string headline;
     std::string callToAction;
+    // A term of the app's translations for the call to action, so that it follows the language
+    // as a network's ad follows the phone's; the text above serves where it has no translation.
+    std::string callToActionTerm;
     std::string advertiser;
     // Where its call-to-action leads: the store page of the advertised app.
     std::string storeLink;
@@ -25,8 +28,9 @@ struct HouseAd {
     std::unique_ptr<Texture> iconTexture;
 
     // {"ads": [{"icon": "Sprites/Ads/...", "headline": "...", "callToAction": "...",
-    //           "advertiser": "...", "storeLink": "market://..."}, ...]}; an entry without a
-    // headline is skipped and logged, one without a store link is logged and opens nothing.
+    //           "callToActionTerm": "key_...", "advertiser": "...", "storeLink": "market://..."},
+    //           ...]}; an entry without a headline is skipped and logged, one without a store
+    //           link is logged and opens nothing.
     static Result<std::vector<HouseAd>> LoadList(Resources& resources, std::string_view path);
 };
 

@@ -65,6 +65,8 @@ public:
     float DeltaTime() const { return _deltaTime; }
     uint64_t FrameCount() const { return _frame; }
 
+    bool MirrorsLayout() const override { return _mirrorsLayout; }
+    void SetMirrorsLayout(bool mirrors) { _mirrorsLayout = mirrors; }
     int ScreenWidth() const { return _screenWidth; }
     int ScreenHeight() const { return _screenHeight; }
     void SetScreenSize(int width, int height);
@@ -129,6 +131,7 @@ private:
     float _deltaTime = 0;
     uint64_t _frame = 0;
     int _screenWidth;
+    bool _mirrorsLayout = false;
     int _screenHeight;
 
     const std::unique_ptr<Resources> _resources;

@@ -15,6 +15,9 @@ class Graphic : public Component {
 public:
     Color color = kWhite;
     bool raycastTarget = true;
+    // Darkens the colour while a control on this object is under the mouse or pressed; the
+    // control's own colour stays as the app set it.
+    float stateShade = 1;
 
     // Draws with the map from canvas space (reference pixels, origin at the centre, y up) to the
     // screen, and the alpha of the canvas groups above it.
@@ -26,7 +29,9 @@ public:
     void BindFields(FieldBinder& fields) override;
 
 protected:
-    Color Tinted(float alpha) const { return {color.r, color.g, color.b, color.a * alpha}; }
+    Color Tinted(float alpha) const {
+        return {color.r * stateShade, color.g * stateShade, color.b * stateShade, color.a * alpha};
+    }
 };
 
 }  // namespace platform

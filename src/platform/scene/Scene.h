@@ -24,6 +24,10 @@ public:
     // The host in full, for the layers above the scene that reach the clock, the services and
     // the rest of the frame loop through a component. The tree itself never calls it.
     virtual Engine& GetEngine() = 0;
+    // Whether rectangles lay out right to left: anchors, pivots and horizontal offsets mirror
+    // across their parent, so a right-to-left language reads the screens from the right. What a
+    // rectangle draws (a picture, a text) is not mirrored.
+    virtual bool MirrorsLayout() const { return false; }
 
     virtual ~Scene() = default;
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
 
@@ -114,16 +115,29 @@ Vec2 RectTransform::Size() const {
             p.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
+bool RectTransform::Mirrored() const {
+    return GetGameObject().GetScene().MirrorsLayout();
+}
+
+// Mirrored, a rectangle keeps its size, and its place is reflected across its parent's centre:
+// the horizontal anchors, pivot and offset read from the other side.
+float RectTransform::PivotX() const {
+    return Mirrored() ? 1 - pivot.x : pivot.x;
+}
+
 Vec3 RectTransform::LocalPosition() const {
     const RectTransform* parent = ParentRect();
     if (!parent)
         return _localPosition;
+    const bool mirrored = Mirrored();
     const Vec2 parentSize = parent->Size();
-    const Vec2 origin{-parent->pivot.x * parentSize.x, -parent->pivot.y * parentSize.y};
+    const Vec2 origin{-parent->PivotX() * parentSize.x, -parent->pivot.y * parentSize.y};
     // The pivot sits at the anchor rectangle's point chosen by the pivot, moved by the offset.
-    const float ax = Lerp(anchorMin.x, anchorMax.x, pivot.x);
+    const float ax = mirrored ? 1 - Lerp(anchorMin.x, anchorMax.x, pivot.x)
+                              : Lerp(anchorMin.x, anchorMax.x, pivot.x);
     const float ay = Lerp(anchorMin.y, anchorMax.y, pivot.y);
-    return {origin.x + parentSize.x * ax + anchoredPosition.x,
+    const float offsetX = mirrored ? -anchoredPosition.x : anchoredPosition.x;
+    return {origin.x + parentSize.x * ax + offsetX,
             origin.y + parentSize.y * ay + anchoredPosition.y, _localPosition.z};
 }
 
@@ -133,14 +147,15 @@ void RectTransform::SetLocalPosition(Vec3 position) {
         return;
     }
     const Vec3 current = LocalPosition();
-    anchoredPosition.x += position.x - current.x;
+    const float moveX = position.x - current.x;
+    anchoredPosition.x += Mirrored() ? -moveX : moveX;
     anchoredPosition.y += position.y - current.y;
     _localPosition.z = position.z;
 }
 
 Rect RectTransform::LocalRect() const {
     const Vec2 size = Size();
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return {-PivotX() * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 Rect MapRect(const Affine2D& map, const Rect& rect) {

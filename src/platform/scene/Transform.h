@@ -95,6 +95,9 @@ public:
 
 private:
     const RectTransform* ParentRect() const;
+    bool Mirrored() const;
+    // The pivot's horizontal place as the layout direction has it.
+    float PivotX() const;
 
     Vec2 _rootSize{1080, 1920};
 };

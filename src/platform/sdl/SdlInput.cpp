@@ -4,13 +4,16 @@
 
 #include <algorithm>
 
+#include "platform/sdl/KeyActions.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/BackButton.h"
 #include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/UIPath.h"
 
 namespace platform {
 
-SdlInput::SdlInput(Engine& engine, SdlWindow& window) : _engine(engine), _window(window) {
+SdlInput::SdlInput(Engine& engine, SdlWindow& window, std::string fireArea)
+    : _engine(engine), _window(window), _fireArea(std::move(fireArea)) {
     _engine.AddFrameSystem(*this);
     UpdateScreenSize();
 }
@@ -20,68 +23,121 @@ SdlInput::~SdlInput() {
 }
 
 // Mouse positions come in window points, which differ from the renderer's pixels on a
-// high-density display.
+// high-density display, and the app draws in a viewport inside the window.
 Vec2 SdlInput::ToPixels(int x, int y) const {
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(_window.Handle(), &windowW, &windowH);
-    const float sx = static_cast<float>(_window.GetRenderer().OutputWidth()) /
-                     static_cast<float>(std::max(windowW, 1));
-    const float sy = static_cast<float>(_window.GetRenderer().OutputHeight()) /
-                     static_cast<float>(std::max(windowH, 1));
-    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+    int outputW = 1, outputH = 1;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(_window.Handle()), &outputW, &outputH);
+    const float sx = static_cast<float>(outputW) / static_cast<float>(std::max(windowW, 1));
+    const float sy = static_cast<float>(outputH) / static_cast<float>(std::max(windowH, 1));
+    const PixelRect& view = _window.Viewport();
+    return {static_cast<float>(x) * sx - static_cast<float>(view.x),
+            static_cast<float>(y) * sy - static_cast<float>(view.y)};
 }
 
 void SdlInput::UpdateScreenSize() {
+    _window.FitViewport();
     _engine.SetScreenSize(_window.GetRenderer().OutputWidth(),
                           _window.GetRenderer().OutputHeight());
 }
 
 void SdlInput::BeforeUpdate(Engine&) {
-    PointerDispatcher& pointer = PointerDispatcher::Of(_engine);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
-                _quit = true;
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    UpdateScreenSize();
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    _fingerDown = true;
-                    pointer.Handle(PointerPhase::Down, ToPixels(event.button.x, event.button.y));
-                }
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && _fingerDown) {
-                    _fingerDown = false;
-                    pointer.Handle(PointerPhase::Up, ToPixels(event.button.x, event.button.y));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (_fingerDown)
-                    pointer.Handle(PointerPhase::Move, ToPixels(event.motion.x, event.motion.y));
-                break;
-            case SDL_MOUSEWHEEL: {
-                const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
-                int x = 0, y = 0;
-                SDL_GetMouseState(&x, &y);
-                pointer.HandleWheel(ToPixels(x, y), flip * event.wheel.preciseY);
-                break;
+    while (SDL_PollEvent(&event))
+        HandleEvent(event);
+}
+
+void SdlInput::HandleEvent(const SDL_Event& event) {
+    PointerDispatcher& pointer = PointerDispatcher::Of(_engine);
+    switch (event.type) {
+        case SDL_QUIT:
+            _quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                UpdateScreenSize();
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                ReleaseFireArea();  // the key's release goes to another window
+            else if (event.window.event == SDL_WINDOWEVENT_LEAVE)
+                pointer.EndHover();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && _fireKey == 0) {
+                _fingerDown = true;
+                pointer.Handle(PointerPhase::Down, ToPixels(event.button.x, event.button.y));
             }
-            case SDL_KEYDOWN:
-                if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE ||
-                                          event.key.keysym.sym == SDLK_BACKSPACE ||
-                                          event.key.keysym.sym == SDLK_AC_BACK)) {
-                    BackButton::Of(_engine).Press();
-                }
-                break;
-            default:
-                break;
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && _fingerDown) {
+                _fingerDown = false;
+                pointer.Handle(PointerPhase::Up, ToPixels(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (_fingerDown)
+                pointer.Handle(PointerPhase::Move, ToPixels(event.motion.x, event.motion.y));
+            else
+                pointer.Hover(ToPixels(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            pointer.HandleWheel(ToPixels(x, y), flip * event.wheel.preciseY);
+            break;
         }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            HandleKey(event.key);
+            break;
+        default:
+            break;
     }
+}
+
+void SdlInput::HandleKey(const SDL_KeyboardEvent& key) {
+    if (key.type == SDL_KEYUP) {
+        if (key.keysym.sym == _fireKey)
+            ReleaseFireArea();
+        return;
+    }
+    if (key.repeat)
+        return;
+    switch (ActionForKey(key.keysym)) {
+        case KeyAction::Back:
+            BackButton::Of(_engine).Press();
+            break;
+        case KeyAction::Fire:
+            if (_fireKey == 0 && !_fingerDown)
+                PressFireArea(key.keysym.sym);
+            break;
+        case KeyAction::ToggleFullscreen:
+            _window.ToggleFullscreen();
+            break;
+        case KeyAction::Quit:
+            _quit = true;
+            break;
+        case KeyAction::None:
+            break;
+    }
+}
+
+void SdlInput::PressFireArea(int key) {
+    GameObject* const area = FindUIPath(_engine, _fireArea);
+    if (!area)
+        return;
+    _fireKey = key;
+    _firePoint = ScreenCentre(_engine, *area);
+    // Through the pointer, as a finger would: a card or popup over the fire area takes the press.
+    PointerDispatcher::Of(_engine).Handle(PointerPhase::Down, _firePoint);
+}
+
+void SdlInput::ReleaseFireArea() {
+    if (_fireKey == 0)
+        return;
+    _fireKey = 0;
+    PointerDispatcher::Of(_engine).Handle(PointerPhase::Up, _firePoint);
 }
 
 }  // namespace platform

@@ -1,18 +1,24 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Engine.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace platform {
 
 class SdlWindow;
 
 // The window's events at the start of each frame: the mouse (and touch, which SDL turns into
-// the mouse) is the finger, the wheel scrolls the list under the pointer, Escape, Backspace and the
-// Android back key are the back button, a resize lays the screen out again, and closing the window
-// asks the loop to stop.
+// the mouse) is the finger, the wheel scrolls the list under the pointer, the keys act as
+// KeyActions maps them (the back button, the fire area held by a key, full screen, quit), a
+// resize lays the screen out again, and closing the window asks the loop to stop.
 class SdlInput final : public FrameSystem {
 public:
-    SdlInput(Engine& engine, SdlWindow& window);
+    // The fire area is the UI path of the control a fire key holds down while it is showing.
+    SdlInput(Engine& engine, SdlWindow& window, std::string fireArea);
     ~SdlInput() override;
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
@@ -24,11 +30,20 @@ public:
 private:
     Vec2 ToPixels(int x, int y) const;
     void UpdateScreenSize();
+    void HandleEvent(const SDL_Event& event);
+    void HandleKey(const SDL_KeyboardEvent& key);
+    // A fire key is down or up: the finger on the fire area's centre, when it is showing.
+    void PressFireArea(int key);
+    void ReleaseFireArea();
 
     Engine& _engine;
     SdlWindow& _window;
+    const std::string _fireArea;
     bool _quit = false;
     bool _fingerDown = false;
+    // The key that holds the fire area down, or 0.
+    int _fireKey = 0;
+    Vec2 _firePoint;
 };
 
 }  // namespace platform

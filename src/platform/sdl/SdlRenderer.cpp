@@ -156,16 +156,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Resources& resources, Presentat
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+// The viewport: the whole output, or the part of a window the app's canvas is fitted into.
 int SdlRenderer::OutputWidth() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    return w;
+    SDL_Rect view{};
+    SDL_RenderGetViewport(_renderer, &view);
+    return view.w;
 }
 
 int SdlRenderer::OutputHeight() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    return h;
+    SDL_Rect view{};
+    SDL_RenderGetViewport(_renderer, &view);
+    return view.h;
 }
 
 void SdlRenderer::BeginFrame(Color clear) {

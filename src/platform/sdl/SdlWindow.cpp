@@ -1,20 +1,51 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/base/Log.h"
 
 namespace platform {
 
+namespace {
+
+std::string Describe(const PixelRect& r) {
+    return std::to_string(r.width) + "x" + std::to_string(r.height) + " at " + std::to_string(r.x) +
+           "," + std::to_string(r.y);
+}
+
+// The first display's area that panels and docks leave free; a nominal screen when SDL cannot
+// tell, which only makes the window smaller than it could be.
+PixelRect UsableArea() {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) {
+        EngineLog::Write(std::string("Window: the display's usable area is unknown (") +
+                         SDL_GetError() + "); a 1280x720 screen is assumed");
+        return {0, 0, 1280, 720};
+    }
+    return {bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
+}  // namespace
+
 Result<std::unique_ptr<SdlWindow>> SdlWindow::Create(const std::string& title, int width,
-                                                     int height, Resources& resources) {
+                                                     int height, const std::filesystem::path& icon,
+                                                     Resources& resources, WindowSizing sizing) {
     using R = Result<std::unique_ptr<SdlWindow>>;
+    const PixelRect usable = UsableArea();
+    const PixelRect place = sizing == WindowSizing::FitOnDisplay
+                                ? FitWindowOnDisplay(width, height, usable)
+                                : PixelRect{usable.x + (usable.width - width) / 2,
+                                            usable.y + (usable.height - height) / 2, width, height};
     std::unique_ptr<SdlWindow> window(new SdlWindow());
-    window->_window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                           SDL_WINDOWPOS_CENTERED, width, height,
+    window->_window.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.width,
+                                           place.height,
                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window->_window)
         return R::Fail(std::string("window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window->_window.get(), kMinimumWindowWidth, kMinimumWindowHeight);
+    window->SetIcon(icon);
+    EngineLog::Write("Window: " + Describe(place) + " on a usable area of " + Describe(usable));
     window->_sdlRenderer.reset(SDL_CreateRenderer(
         window->_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!window->_sdlRenderer) {
@@ -30,7 +61,41 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Create(const std::string& title, i
         window->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     window->_renderer = std::make_unique<SdlRenderer>(window->_sdlRenderer.get(), resources,
                                                       SdlRenderer::Presentation::Window);
+    window->FitViewport();
     return R::Ok(std::move(window));
+}
+
+void SdlWindow::SetIcon(const std::filesystem::path& icon) {
+    if (icon.empty())
+        return;
+    const OwnedSurface picture(IMG_Load(icon.c_str()));
+    if (!picture) {
+        EngineLog::Error("Window: no icon from " + icon.string() + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(_window.get(), picture.get());
+}
+
+void SdlWindow::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(_window.get(), title.c_str());
+}
+
+void SdlWindow::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        EngineLog::Error(std::string("Window: cannot change to ") +
+                         (full ? "a window" : "full screen") + ": " + SDL_GetError());
+        return;
+    }
+    EngineLog::Write(full ? "Window: windowed" : "Window: full screen");
+}
+
+void SdlWindow::FitViewport() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_sdlRenderer.get(), &w, &h);
+    _viewport = PortraitViewport(w, h);
+    const SDL_Rect rect{_viewport.x, _viewport.y, _viewport.width, _viewport.height};
+    SDL_RenderSetViewport(_sdlRenderer.get(), &rect);
 }
 
 }  // namespace platform

@@ -1,20 +1,33 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/base/Result.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/WindowFit.h"
 
 namespace platform {
 
+enum class WindowSizing {
+    // Shrunk in its shape to fit the display, centred on it: what people get.
+    FitOnDisplay,
+    // Exactly the requested size, for measurements that compare frames of one size.
+    AsRequested,
+};
+
 // A resizable portrait window with the accelerated renderer and vsync (the software renderer
-// when no accelerated one is available). Needs an SdlLibrary with video.
+// when no accelerated one is available). It opens fully on the display, in the requested shape
+// and no larger than fits, with a minimum size, and draws the app in a portrait viewport that
+// follows its size. Needs an SdlLibrary with video.
 class SdlWindow {
 public:
-    static Result<std::unique_ptr<SdlWindow>> Create(const std::string& title, int width,
-                                                     int height, Resources& resources);
+    // The icon is a picture file (SVG or PNG); a window without one is still a window.
+    static Result<std::unique_ptr<SdlWindow>> Create(
+        const std::string& title, int width, int height, const std::filesystem::path& icon,
+        Resources& resources, WindowSizing sizing = WindowSizing::FitOnDisplay);
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
@@ -23,14 +36,23 @@ public:
     // Whether presenting waits for the display, which paces the frame loop by itself.
     bool HasVsync() const { return _vsync; }
 
+    void SetTitle(const std::string& title);
+    void ToggleFullscreen();
+    // Lays the portrait viewport out again after the window's size changed.
+    void FitViewport();
+    // Where the app draws, in the renderer's pixels.
+    const PixelRect& Viewport() const { return _viewport; }
+
 private:
     SdlWindow() = default;
+    void SetIcon(const std::filesystem::path& icon);
 
     // Destroyed in the reverse order: the drawing code, then SDL's renderer, then the window.
     OwnedWindow _window;
     OwnedRenderer _sdlRenderer;
     std::unique_ptr<SdlRenderer> _renderer;
     bool _vsync = false;
+    PixelRect _viewport;
 };
 
 }  // namespace platform

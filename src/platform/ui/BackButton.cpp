@@ -60,6 +60,14 @@ size_t BackButton::ReceiverCount() const {
 }
 
 void BackButton::Press() {
+    const auto modal = std::find_if(_receivers.rbegin(), _receivers.rend(), [](const auto& r) {
+        return r->live && r->stream == BackStream::Modal;
+    });
+    if (modal != _receivers.rend()) {
+        const Handler handler = (*modal)->handler;
+        handler(BackSignal{});
+        return;
+    }
     // Receivers connected during the press hear the next one; disconnected ones stop at once.
     const auto receivers = _receivers;
     for (const auto& receiver : receivers) {

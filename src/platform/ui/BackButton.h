@@ -17,6 +17,10 @@ enum class BackStream {
     WhileEnabled,
     // Delivered on every press, also while the back button is disabled.
     Always,
+    // Taken alone: while such a receiver is connected, the newest of them hears every press and
+    // no other receiver hears any. A card shown over the whole app closes on back this way
+    // instead of letting the screen behind it go back.
+    Modal,
 };
 
 class BackButton;

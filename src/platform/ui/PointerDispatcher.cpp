@@ -79,6 +79,42 @@ UIDragHandler* PointerDispatcher::Dragged() const {
     return c && c->IsActiveAndEnabled() ? dynamic_cast<UIDragHandler*>(c) : nullptr;
 }
 
+namespace {
+
+constexpr float kHoverShade = 0.88f;
+constexpr float kPressedShade = 0.7f;
+
+void SetShade(UISelectable& control, float shade) {
+    if (auto* graphic = control.GetComponent<Graphic>())
+        graphic->stateShade = shade;
+}
+
+}  // namespace
+
+void PointerDispatcher::Hover(Vec2 screen) {
+    if (!_showStates)
+        return;
+    _hovered = ControlAt(screen);
+    UpdateShading();
+}
+
+void PointerDispatcher::EndHover() {
+    _hovered = nullptr;
+    UpdateShading();
+}
+
+void PointerDispatcher::UpdateShading() {
+    if (!_showStates)
+        return;
+    UISelectable* const pressed = _pressed.Get();
+    UISelectable* const target = pressed ? pressed : _hovered.Get();
+    if (UISelectable* old = _shaded.Get(); old && old != target)
+        SetShade(*old, 1);
+    _shaded = target;
+    if (target)
+        SetShade(*target, pressed ? kPressedShade : kHoverShade);
+}
+
 void PointerDispatcher::HandleWheel(Vec2 screen, float notches) {
     if (Component* c = DragHandlerAt(screen))
         dynamic_cast<UIDragHandler*>(c)->ScrollWheel(notches);
@@ -102,6 +138,7 @@ void PointerDispatcher::Handle(PointerPhase phase, Vec2 screen) {
                 _pressed = control;
                 control->PointerDown();
             }
+            UpdateShading();
             break;
         }
         case PointerPhase::Move: {
@@ -112,6 +149,7 @@ void PointerDispatcher::Handle(PointerPhase phase, Vec2 screen) {
                 if (UISelectable* control = _pressed.Get()) {
                     _pressed = nullptr;
                     control->PointerUp(false);
+                    UpdateShading();
                 }
             }
             break;
@@ -127,6 +165,9 @@ void PointerDispatcher::Handle(PointerPhase phase, Vec2 screen) {
                 const bool over = Find(screen, interactable) == control && interactable;
                 control->PointerUp(over);
             }
+            if (_showStates)
+                _hovered = ControlAt(screen);
+            UpdateShading();
             break;
         }
     }

@@ -34,6 +34,13 @@ public:
     // In screen pixels, origin at the top left.
     void Post(PointerPhase phase, Vec2 screen);
     void Handle(PointerPhase phase, Vec2 screen);
+    // The mouse moved with no button down (a window's pointer, which a phone does not have):
+    // the control under it shows its hover state, when states are shown.
+    void Hover(Vec2 screen);
+    void EndHover();
+    // Controls under the mouse and pressed ones show it by a darker shade of their graphic. Off
+    // by default, so that headless pictures show the controls as the app laid them out.
+    void ShowControlStates() { _showStates = true; }
     // Wheel notches, positive away from the user, at the pointer's screen position.
     void HandleWheel(Vec2 screen, float notches);
 
@@ -57,11 +64,15 @@ private:
     // The enabled drag handler on the topmost interactable target under the point or above it.
     Component* DragHandlerAt(Vec2 screen);
     UIDragHandler* Dragged() const;
+    void UpdateShading();
 
     Engine& _engine;
     CanvasScene _scene;
     Ref<UISelectable> _pressed;
     Ref<Component> _dragged;
+    Ref<UISelectable> _hovered;
+    Ref<UISelectable> _shaded;
+    bool _showStates = false;
     Vec2 _lastPosition;
     std::vector<Event> _queue;
     std::vector<Event> _handling;

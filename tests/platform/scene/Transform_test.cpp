@@ -12,6 +12,58 @@ protected:
     Engine engine;
 };
 
+TEST_F(TransformTest, AMirroredLayoutReflectsEachRectangleAcrossItsParentAndKeepsItsSize) {
+    GameObject& root = engine.CreateObject("root", nullptr, TransformKind::Rect);
+    root.GetRectTransform()->SetRootSize({1000, 500});
+    GameObject& child = engine.CreateObject("child", &root, TransformKind::Rect);
+    RectTransform& rect = *child.GetRectTransform();
+    GameObject& inner = engine.CreateObject("inner", &child, TransformKind::Rect);
+    RectTransform& innerRect = *inner.GetRectTransform();
+    innerRect.anchorMin = innerRect.anchorMax = {0, 0.5f};
+    innerRect.pivot = {0, 0.5f};
+    innerRect.anchoredPosition = {10, 0};
+    innerRect.sizeDelta = {20, 20};
+    const struct {
+        const char* name = "";
+        Vec2 anchorMin, anchorMax, pivot, offset, size;
+    } cases[] = {
+        {"a back button at the top left", {0, 1}, {0, 1}, {0, 1}, {40, -60}, {140, 140}},
+        {"a gear at the top right", {1, 1}, {1, 1}, {1, 1}, {-40, -60}, {140, 140}},
+        {"a grid slot left of the centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {-250, 0},
+         {400, 300}},
+        {"a strip over the left third", {0, 0}, {0.33f, 1}, {0.2f, 0.5f}, {5, 0}, {-10, 0}},
+    };
+    for (const auto& c : cases) {
+        rect.anchorMin = c.anchorMin;
+        rect.anchorMax = c.anchorMax;
+        rect.pivot = c.pivot;
+        rect.anchoredPosition = c.offset;
+        rect.sizeDelta = c.size;
+        engine.SetMirrorsLayout(false);
+        const Rect plain = rect.WorldRect();
+        const Rect plainInner = innerRect.WorldRect();
+        engine.SetMirrorsLayout(true);
+        const Rect mirrored = rect.WorldRect();
+        const Rect mirroredInner = innerRect.WorldRect();
+        EXPECT_NEAR(mirrored.x, -(plain.x + plain.width), 1e-3) << c.name;
+        EXPECT_NEAR(mirrored.y, plain.y, 1e-3) << c.name;
+        EXPECT_NEAR(mirrored.width, plain.width, 1e-3) << c.name;
+        EXPECT_NEAR(mirrored.height, plain.height, 1e-3) << c.name;
+        EXPECT_NEAR(mirroredInner.x, -(plainInner.x + plainInner.width), 1e-3)
+            << c.name << ": a child is reflected with its parent";
+
+        // Moving a mirrored rectangle to the right moves it right on the screen.
+        const Vec3 at = rect.LocalPosition();
+        rect.SetLocalPosition({at.x + 30, at.y, at.z});
+        EXPECT_NEAR(rect.WorldRect().x, mirrored.x + 30, 1e-3) << c.name;
+    }
+    engine.SetMirrorsLayout(false);
+}
+
 TEST_F(TransformTest, WorldPositionComposesParentRotationAndScale) {
     GameObject& parent = engine.CreateObject("parent");
     parent.GetTransform().SetLocalPosition({1, 2, 0});

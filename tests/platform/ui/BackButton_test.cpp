@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,34 @@ TEST_F(BackButtonTest, AReceiverThatDisconnectsAnotherDuringAPressStopsIt) {
         back.Connect([&](const BackSignal&) { heard.push_back("second"); }, BackStream::Always);
     back.Press();
     EXPECT_EQ(heard, std::vector<std::string>{"first"});
+}
+
+TEST_F(BackButtonTest, TheNewestModalReceiverTakesEachPressAloneWhileConnected) {
+    auto hear = [&](const std::string& name) {
+        return [&, name](const BackSignal&) { heard.push_back(name); };
+    };
+    BackConnection screen = back.Connect(hear("screen"), BackStream::WhileEnabled);
+    BackConnection always = back.Connect(hear("always"), BackStream::Always);
+    BackConnection card = back.Connect(hear("card"), BackStream::Modal);
+    BackConnection dialog = back.Connect(hear("dialog"), BackStream::Modal);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool enabled;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"two modal receivers", [] {}, true, {"dialog"}},
+        {"while disabled", [] {}, false, {"dialog"}},
+        {"the newest gone", [&] { dialog.Disconnect(); }, true, {"card"}},
+        {"none left", [&] { card.Disconnect(); }, true, {"screen", "always"}},
+    };
+    for (const auto& c : cases) {
+        heard.clear();
+        c.change();
+        back.SetEnabled(c.enabled);
+        back.Press();
+        EXPECT_EQ(heard, c.heard) << c.name;
+    }
 }
 
 TEST_F(BackButtonTest, PostedPressesArriveAtTheStartOfTheNextFrame) {

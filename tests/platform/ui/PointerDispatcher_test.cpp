@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/render/CanvasGroup.h"
+#include "platform/render/Graphic.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UITestScene.h"
 
@@ -143,6 +147,70 @@ TEST_F(PointerDispatcherTest, ScreenOfAnotherShapeCoversTheReferenceCanvas) {
         const Vec2 corner = m.ScreenToCanvas({0, 0});
         EXPECT_FLOAT_EQ(corner.x, -c.canvas.x / 2);
         EXPECT_FLOAT_EQ(corner.y, c.canvas.y / 2);
+    }
+}
+
+TEST_F(PointerDispatcherTest, AControlUnderTheMouseAndAPressedOneShowItByTheirShade) {
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    GameObject& a = scene.MakeBox("a", canvas, {-200, 0}, {100, 100});
+    GameObject& b = scene.MakeBox("b", canvas, {200, 0}, {100, 100});
+    a.AddComponent<UIButton>();
+    b.AddComponent<UIButton>();
+    auto shades = [&] {
+        return std::vector<float>{a.GetComponent<Graphic>()->stateShade,
+                                  b.GetComponent<Graphic>()->stateShade};
+    };
+    auto& pointer = PointerDispatcher::Of(scene.engine);
+    auto hover = [&](Vec2 canvasPoint) { pointer.Hover(UITestScene::Screen(canvasPoint)); };
+
+    hover({-200, 0});
+    EXPECT_EQ(shades(), (std::vector<float>{1, 1})) << "off unless shown: headless pictures";
+    pointer.ShowControlStates();
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        std::vector<float> shades;
+    } steps[] = {
+        {"hovering a",
+         [&] {
+             hover({-200, 0});
+         },
+         {0.88f, 1}},
+        {"hovering b",
+         [&] {
+             hover({200, 0});
+         },
+         {1, 0.88f}},
+        {"pressing b",
+         [&] {
+             scene.Down({200, 0});
+         },
+         {1, 0.7f}},
+        {"released over b",
+         [&] {
+             scene.Up({200, 0});
+         },
+         {1, 0.88f}},
+        {"pressing a, released off it",
+         [&] {
+             scene.Down({-200, 0});
+         },
+         {0.7f, 1}},
+        {"released over nothing",
+         [&] {
+             scene.Up({0, 400});
+         },
+         {1, 1}},
+        {"hovering b, then the mouse leaves",
+         [&] {
+             hover({200, 0});
+             pointer.EndHover();
+         },
+         {1, 1}},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(shades(), step.shades) << step.name;
     }
 }
 

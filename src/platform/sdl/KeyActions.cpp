@@ -1,0 +1,27 @@
+#include "platform/sdl/KeyActions.h"
+
+namespace platform {
+
+KeyAction ActionForKey(const SDL_Keysym& key) {
+    const bool alt = (key.mod & KMOD_ALT) != 0;
+    const bool ctrl = (key.mod & KMOD_CTRL) != 0;
+    switch (key.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            return KeyAction::Back;
+        case SDLK_SPACE:
+            return KeyAction::Fire;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return alt ? KeyAction::ToggleFullscreen : KeyAction::Fire;
+        case SDLK_F11:
+            return KeyAction::ToggleFullscreen;
+        case SDLK_q:
+            return ctrl ? KeyAction::Quit : KeyAction::None;
+        default:
+            return KeyAction::None;
+    }
+}
+
+}  // namespace platform

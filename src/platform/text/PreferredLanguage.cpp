@@ -1,0 +1,33 @@
+#include "platform/text/PreferredLanguage.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+
+namespace {
+
+std::string LanguagePart(const std::string& locale) {
+    std::string part = locale.substr(0, locale.find_first_of("_-.@"));
+    std::transform(part.begin(), part.end(), part.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return part;
+}
+
+}  // namespace
+
+std::optional<std::string> PickLanguage(const std::vector<std::string>& preferredLocales,
+                                        const std::vector<Language>& available) {
+    for (const std::string& locale : preferredLocales) {
+        const std::string language = LanguagePart(locale);
+        if (language.empty() || language == "c" || language == "posix")
+            continue;
+        const auto found = std::find_if(available.begin(), available.end(),
+                                        [&](const Language& l) { return l.code == language; });
+        if (found != available.end())
+            return found->code;
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform

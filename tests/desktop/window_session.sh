@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# A session in the window as a desktop user has it, under Xvfb at 1366x768 with a window manager:
+# the program from the package opens, a gun is unlocked through the demo video, Space holds the
+# fire area until the gun runs dry, F11 toggles full screen and Ctrl+Q quits. Every wait is for a
+# line of the program's log file, with a timeout. Screenshots land in OUT.
+#   tests/desktop/window_session.sh GUNSIM OUT
+set -euo pipefail
+program=$1
+out=$2
+rm -rf "$out"
+mkdir -p "$out/state" "$out/data"
+log="$out/state/gunsim/gunsim.log"
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+
+fail() {
+    echo "window_session: $*" >&2
+    import -window root "$out/failure.png" 2>/dev/null || true
+    [ -f "$log" ] && tail -n 20 "$log" >&2
+    exit 1
+}
+
+# Waits until a line containing TEXT appears in the log after the lines already matched.
+seen=0
+wait_log() {
+    local text=$1 timeout=${2:-15} deadline line
+    deadline=$((SECONDS + timeout))
+    while [ $SECONDS -lt $deadline ]; do
+        if [ -f "$log" ]; then
+            line=$(tail -n +$((seen + 1)) "$log" | grep -n -F -m1 -- "$text" | cut -d: -f1 || true)
+            if [ -n "$line" ]; then
+                seen=$((seen + line))
+                return 0
+            fi
+        fi
+        sleep 0.1
+    done
+    [ "${quiet:-}" ] && return 1
+    fail "no log line with \"$text\" within ${timeout}s"
+}
+
+# A screen still sliding in takes no clicks yet: clicks until the log shows TEXT, a few times.
+click_until() {
+    local x=$1 y=$2 text=$3 try
+    for try in 1 2 3 4 5; do
+        click "$x" "$y"
+        quiet=1 wait_log "$text" 2 && return 0
+    done
+    fail "clicks at $x,$y never led to \"$text\""
+}
+
+shot() {
+    import -window root "$out/$1.png"
+    echo "window_session: $out/$1.png"
+}
+
+# Xvfb picks a free display and writes its number to the descriptor given.
+exec 3>"$out/display"
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.1; done
+[ -s "$out/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$out/display")"
+openbox >"$out/openbox.log" 2>&1 &
+pids+=($!)
+# A window that maps before the window manager manages the screen is lost to the race.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start"
+
+XDG_STATE_HOME="$out/state" XDG_DATA_HOME="$out/data" SDL_AUDIODRIVER=dummy \
+    "$program" >"$out/terminal.log" 2>&1 &
+app=$!
+pids+=($app)
+wait_log "Window: 389x691"
+wait_log "_currentViewName SelectModeView"
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no visible window of the program"
+kill -0 "${pids[1]}" 2>/dev/null || fail "openbox is gone (see $out/openbox.log)"
+xdotool windowactivate --sync "$window"
+shot mode
+# Positions are the window's own, taken from the screens at this size.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+click 197 268
+wait_log "Demo: shows an interstitial with code 1991"
+shot interstitial
+wait_log "[Plim] OnShowInterAds  code: 1991"
+click_until 288 151 "onClickEvent"
+shot unlock_popup
+click_until 194 485 "Demo: shows a rewarded video with code 111"
+shot rewarded_video
+wait_log "[Plim] OnAdsComplete  code: 111" 10
+wait_log "Log eventunlock_gun"
+shot unlocked
+click_until 96 122 '"name":"10"'
+xdotool keydown space
+wait_log "Demo: vibrates"
+shot firing
+wait_log "reload_gun" 10
+xdotool keyup space
+shot dry
+xdotool key F11
+wait_log "Window: full screen"
+shot fullscreen
+xdotool key F11
+wait_log "Window: windowed"
+xdotool key ctrl+q
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "Ctrl+Q did not quit"
+wait "$app" || fail "the program exited with $?"
+if grep -q -v -e '^gunsim: the log is in' "$out/terminal.log"; then
+    echo "window_session: the terminal showed:" >&2
+    cat "$out/terminal.log" >&2
+fi
+echo "window_session: passed"

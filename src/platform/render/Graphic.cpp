@@ -1,6 +1,7 @@
 #include "platform/render/Graphic.h"
 
 #include "platform/assets/FieldBinder.h"
+#include "platform/render/HitTargets.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -17,6 +18,18 @@ Rect Graphic::DrawRect() const {
 void Graphic::BindFields(FieldBinder& fields) {
     fields.Bind("color", color);
     fields.Bind("raycastTarget", raycastTarget);
+}
+
+void Graphic::OnEnabled() {
+    HitTargets::Of(GetEngine()).Add(*this);
+}
+
+void Graphic::OnDisabled() {
+    HitTargets::Of(GetEngine()).Remove(*this);
+}
+
+void Graphic::OnParentChanged() {
+    HitTargets::Of(GetEngine()).Move(*this);
 }
 
 }  // namespace platform

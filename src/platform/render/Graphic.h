@@ -27,6 +27,15 @@ public:
 
 protected:
     Color Tinted(float alpha) const { return {color.r, color.g, color.b, color.a * alpha}; }
+
+    // The finger's lists follow the graphic (see HitTargets).
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnParentChanged() override;
+
+private:
+    friend class HitTargets;
+    bool _hitListed = false;
 };
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/render/CanvasScene.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -59,7 +58,6 @@ private:
     UIDragHandler* Dragged() const;
 
     Engine& _engine;
-    CanvasScene _scene;
     Ref<UISelectable> _pressed;
     Ref<Component> _dragged;
     Vec2 _lastPosition;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/CanvasGroup.h"
+#include "platform/render/CanvasScene.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UITestScene.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 #include <sstream>
 
@@ -28,15 +29,34 @@ std::string Trim(const std::string& text) {
     const size_t end = text.find_last_not_of(" \t\r");
     return text.substr(start, end - start + 1);
 }
+
+struct Command {
+    std::string verb;
+    std::string rest;
+};
+
+Command Parse(const std::string& line) {
+    std::istringstream words(line);
+    Command command;
+    words >> command.verb;
+    std::getline(words, command.rest);
+    command.rest = Trim(command.rest);
+    return command;
+}
 }  // namespace
 
-// Every log line since the last matched expect, so an expect sees lines written on any thread.
+// What the expects still to come need, rather than every log line: an expect passes when a line
+// since the previous expect's match contains its text, and the earliest such line is the match,
+// so matching the upcoming expects in order as lines arrive gives the same answers while holding
+// only their texts. Lines may come from any thread.
 struct ScriptRunner::Watch {
     std::mutex mutex;
-    std::vector<std::string> lines;
+    std::deque<std::string> upcoming;  // the texts of the expects not yet run, in script order
+    size_t matched = 0;                // how many of them a line has met already
     platform::LogListener listener{[this](platform::LogLevel, std::string_view text) {
         const std::lock_guard lock(mutex);
-        lines.emplace_back(text);
+        if (matched < upcoming.size() && text.find(upcoming[matched]) != std::string_view::npos)
+            ++matched;
     }};
 };
 
@@ -51,14 +71,24 @@ void ScriptRunner::Frames(long count) {
         _engine.Tick(kFrame);
 }
 
+// The script is read whole first, so the watch knows every expect's text before the lines they
+// look for are written.
 int ScriptRunner::Run(std::istream& script) {
+    std::vector<std::pair<int, std::string>> commands;
     std::string line;
-    int number = 0;
-    while (!_quit && std::getline(script, line)) {
-        ++number;
-        const std::string command = Trim(line);
+    for (int number = 1; std::getline(script, line); ++number) {
+        std::string command = Trim(line);
         if (command.empty() || command.front() == '#')
             continue;
+        if (Command parsed = Parse(command); parsed.verb == "expect") {
+            const std::lock_guard lock(_watch->mutex);
+            _watch->upcoming.push_back(std::move(parsed.rest));
+        }
+        commands.emplace_back(number, std::move(command));
+    }
+    for (const auto& [number, command] : commands) {
+        if (_quit)
+            break;
         if (!RunLine(command, number))
             return 1;
     }
@@ -66,12 +96,7 @@ int ScriptRunner::Run(std::istream& script) {
 }
 
 bool ScriptRunner::RunLine(const std::string& line, int number) {
-    std::istringstream words(line);
-    std::string verb;
-    words >> verb;
-    std::string rest;
-    std::getline(words, rest);
-    rest = Trim(rest);
+    const auto [verb, rest] = Parse(line);
 
     if (verb == "wait") {
         char* end = nullptr;
@@ -104,15 +129,13 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
         std::fflush(stdout);
     } else if (verb == "expect") {
         const std::lock_guard lock(_watch->mutex);
-        for (size_t i = 0; i < _watch->lines.size(); ++i) {
-            if (_watch->lines[i].find(rest) != std::string::npos) {
-                _watch->lines.erase(_watch->lines.begin(),
-                                    _watch->lines.begin() + static_cast<long>(i) + 1);
-                return true;
-            }
-        }
-        ReportFailure(number, line, "no log line contains it");
-        return false;
+        const bool met = _watch->matched > 0;
+        if (met)
+            --_watch->matched;
+        _watch->upcoming.pop_front();  // this expect's text, read with the script
+        if (!met)
+            ReportFailure(number, line, "no log line contains it");
+        return met;
     } else if (verb == "quit") {
         _quit = true;
     } else if (verb == "tap" || verb == "press" || verb == "release" || verb == "hold" ||

@@ -7,7 +7,7 @@ namespace {
 
 TEST(SvgSizeTest, ReadsTheTagsLengthsThenItsViewBox) {
     struct Case {
-        const char* head;
+        const char* head = "";
         Vec2 size;
     };
     const Case cases[] = {

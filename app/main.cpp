@@ -1,11 +1,9 @@
 #include <CLI/CLI.hpp>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "AppOptions.h"
 #include "DataDir.h"
@@ -24,6 +22,7 @@
 #include "platform/time/LocalClock.h"
 #include "root/Backends.h"
 #include "root/FirstScene.h"
+#include "root/FrameLoop.h"
 #include "root/NotificationSchedule.h"
 
 namespace {
@@ -54,16 +53,7 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
     platform::SdlInput input(engine, *window.Value());
     CreateFirstScene(engine);
     ShowTemplate(engine, options.show);
-    const bool paced = window.Value()->HasVsync();
-    const auto frame = std::chrono::microseconds(16667);
-    while (!input.QuitRequested()) {
-        const auto start = std::chrono::steady_clock::now();
-        engine.Tick(0);
-        // Without vsync the loop would spin; about 60 frames a second is plenty.
-        const auto spent = std::chrono::steady_clock::now() - start;
-        if (!paced && spent < frame)
-            std::this_thread::sleep_for(frame - spent);
-    }
+    RunFrames(engine, *window.Value(), input);
     return 0;
 }
 

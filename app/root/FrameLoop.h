@@ -1,0 +1,13 @@
+#pragma once
+
+namespace platform {
+class Engine;
+class SdlInput;
+class SdlWindow;
+}  // namespace platform
+
+// The window's frames on real time until it is closed, about 60 a second. Between frames the
+// loop waits for input until the next frame is due and handles each event as it arrives, so a
+// press acts (and a shot sounds) at once instead of with the next frame; presenting does not wait
+// for the display, since that wait would hold the events back.
+void RunFrames(platform::Engine& engine, platform::SdlWindow& window, platform::SdlInput& input);

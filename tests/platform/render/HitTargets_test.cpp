@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,10 @@ protected:
                 const bool wantInteractable = expected && expected->interactable;
                 if (Name(hit.graphic) != want ||
                     (hit.graphic && hit.interactable != wantInteractable)) {
-                    found.push_back("(" + std::to_string(x) + ", " + std::to_string(y) +
-                                    "): " + Name(hit.graphic) + " instead of " + want);
+                    std::ostringstream line;
+                    line << "(" << x << ", " << y << "): " << Name(hit.graphic) << " instead of "
+                         << want;
+                    found.push_back(line.str());
                 }
             }
         }

@@ -49,11 +49,12 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
         std::fprintf(stderr, "gunsim: %s\n", window.Error().c_str());
         return 2;
     }
-    platform::SceneRenderer drawing(engine, window.Value()->GetRenderer());
+    platform::SceneRenderer drawing(engine, window.Value()->GetRenderer(),
+                                    platform::FrameDrawing::WhenChanged);
     platform::SdlInput input(engine, *window.Value());
     CreateFirstScene(engine);
     ShowTemplate(engine, options.show);
-    RunFrames(engine, *window.Value(), input);
+    RunFrames(engine, *window.Value(), input, drawing);
     return 0;
 }
 

@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     player.Value()->Preload(*clip.Value());
     Mix_RegisterEffect(MIX_CHANNEL_POST, &StampMix, nullptr, nullptr);
 
-    SceneRenderer drawing(engine, window.Value()->GetRenderer());
+    SceneRenderer drawing(engine, window.Value()->GetRenderer(), FrameDrawing::WhenChanged);
     GameObject& canvas = engine.CreateObject("Canvas", nullptr, TransformKind::Rect);
     canvas.AddComponent<Canvas>();
     GameObject& fireArea = engine.CreateObject("fireArea", &canvas, TransformKind::Rect);
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
         SdlInput input(engine, *window.Value());
         std::vector<double> delays;
         std::thread clicker([&] { delays = Click(*player.Value(), clicks); });
-        RunFrames(engine, *window.Value(), input);
+        RunFrames(engine, *window.Value(), input, drawing);
         clicker.join();
         Report("input as it arrives (the app)", delays, clicks);
     }

@@ -35,6 +35,21 @@ struct Command {
     std::string rest;
 };
 
+// Calls `each(number, command)` for every command line, trimmed, until it returns false; says
+// whether every call returned true.
+template <class Each>
+bool ForEachCommand(std::istream& script, Each each) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        std::string command = Trim(line);
+        if (command.empty() || command.front() == '#')
+            continue;
+        if (!each(number, std::move(command)))
+            return false;
+    }
+    return true;
+}
+
 Command Parse(const std::string& line) {
     std::istringstream words(line);
     Command command;
@@ -71,28 +86,40 @@ void ScriptRunner::Frames(long count) {
         _engine.Tick(kFrame);
 }
 
-// The script is read whole first, so the watch knows every expect's text before the lines they
-// look for are written.
+// The watch must know every expect's text before the lines they look for are written, so the
+// script is read once for its expects and then again to run it: from the start of a file, or,
+// for a stream that cannot go back (standard input), from a copy kept of its commands.
 int ScriptRunner::Run(std::istream& script) {
-    std::vector<std::pair<int, std::string>> commands;
-    std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
-        std::string command = Trim(line);
-        if (command.empty() || command.front() == '#')
-            continue;
+    const std::istream::pos_type start = script.tellg();
+    const bool rewinds = start != std::istream::pos_type(-1);
+    std::vector<std::pair<int, std::string>> kept;
+    ForEachCommand(script, [&](int number, std::string command) {
         if (Command parsed = Parse(command); parsed.verb == "expect") {
             const std::lock_guard lock(_watch->mutex);
             _watch->upcoming.push_back(std::move(parsed.rest));
         }
-        commands.emplace_back(number, std::move(command));
-    }
-    for (const auto& [number, command] : commands) {
+        if (!rewinds)
+            kept.emplace_back(number, std::move(command));
+        return true;
+    });
+    bool failed = false;
+    const auto run = [&](int number, const std::string& command) {
         if (_quit)
-            break;
-        if (!RunLine(command, number))
-            return 1;
+            return false;
+        failed = !RunLine(command, number);
+        return !failed;
+    };
+    if (rewinds) {
+        script.clear();
+        script.seekg(start);
+        ForEachCommand(script, run);
+    } else {
+        for (const auto& [number, command] : kept) {
+            if (!run(number, command))
+                break;
+        }
     }
-    return 0;
+    return failed ? 1 : 0;
 }
 
 bool ScriptRunner::RunLine(const std::string& line, int number) {

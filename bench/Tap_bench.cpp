@@ -40,7 +40,7 @@ struct Scene {
             const std::string name = "live" + std::to_string(i);
             if (i % 2 == 0) {
                 GameObject& flash = engine->CreateObject(name, &effects, TransformKind::Rect);
-                flash.AddComponent<Image>().raycastTarget = false;
+                flash.AddComponent<Image>().SetRaycastTarget(false);
             } else {
                 engine->CreateObject(name, &world).AddComponent<SpriteRenderer>();
             }

@@ -38,7 +38,7 @@ void AdsNativeView::RequestAd() {
 
 void AdsNativeView::OnAdLoaded() {
     if (bgImage)
-        bgImage->raycastTarget = false;
+        bgImage->SetRaycastTarget(false);
     if (contentCanvasGroup)
         contentCanvasGroup->interactable = false;
     if (fakeAdsObject)

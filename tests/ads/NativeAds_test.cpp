@@ -152,7 +152,7 @@ TEST_F(AdsNativeViewTest, ALoadedAdTakesTheSlotAndRegistersItsFourParts) {
     Run(platform::AdsSdkDesktop::kNativeLoadDelaySeconds);
     EXPECT_FALSE(view.fakeAdsObject->ActiveSelf());
     EXPECT_TRUE(view.contentObject->ActiveSelf());
-    EXPECT_FALSE(view.bgImage->raycastTarget);
+    EXPECT_FALSE(view.bgImage->RaycastTarget());
     EXPECT_FALSE(view.contentCanvasGroup->interactable);
     EXPECT_NE(view.adsIcon->texture, nullptr);
     EXPECT_NE(view.adsChoicesIcon->texture, nullptr);
@@ -213,7 +213,7 @@ TEST_F(AdsNativeViewTest, AFailedLoadKeepsTheFakeAd) {
     Run(2);
     EXPECT_TRUE(view.fakeAdsObject->ActiveSelf());
     EXPECT_FALSE(view.contentObject->ActiveSelf());
-    EXPECT_TRUE(view.bgImage->raycastTarget);
+    EXPECT_TRUE(view.bgImage->RaycastTarget());
 }
 
 TEST_F(AdsNativeViewTest, TheFactoryMakesANewSdkLoaderEveryTime) {

@@ -17,14 +17,29 @@ Rect Graphic::DrawRect() const {
 
 void Graphic::BindFields(FieldBinder& fields) {
     fields.Bind("color", color);
-    fields.Bind("raycastTarget", raycastTarget);
+    fields.Bind("raycastTarget", _raycastTarget);
+}
+
+void Graphic::SetRaycastTarget(bool catches) {
+    if (_raycastTarget == catches)
+        return;
+    _raycastTarget = catches;
+    if (!_enabledForHits)
+        return;
+    HitTargets& targets = HitTargets::Of(GetEngine());
+    if (catches)
+        targets.Add(*this);
+    else
+        targets.Remove(*this);
 }
 
 void Graphic::OnEnabled() {
+    _enabledForHits = true;
     HitTargets::Of(GetEngine()).Add(*this);
 }
 
 void Graphic::OnDisabled() {
+    _enabledForHits = false;
     HitTargets::Of(GetEngine()).Remove(*this);
 }
 

@@ -14,7 +14,10 @@ class Renderer;
 class Graphic : public Component {
 public:
     Color color = kWhite;
-    bool raycastTarget = true;
+
+    // Whether the graphic catches the finger; the finger's lists follow the change.
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool catches);
 
     // Draws with the map from canvas space (reference pixels, origin at the centre, y up) to the
     // screen, and the alpha of the canvas groups above it.
@@ -35,6 +38,8 @@ protected:
 
 private:
     friend class HitTargets;
+    bool _raycastTarget = true;
+    bool _enabledForHits = false;  // between OnEnabled and OnDisabled
     bool _hitListed = false;
 };
 

@@ -78,7 +78,7 @@ HitTargets& HitTargets::Of(Engine& engine) {
 HitTargets::HitTargets(Engine& engine) : _engine(engine) {}
 
 void HitTargets::Add(Graphic& graphic) {
-    if (_stale || graphic._hitListed)
+    if (_stale || graphic._hitListed || !graphic._raycastTarget)
         return;
     Canvas* canvas = LayerOf(graphic.GetGameObject());
     if (!canvas)
@@ -166,7 +166,8 @@ void HitTargets::Walk(GameObject& object, size_t layer, bool underCanvas) {
     if (underCanvas) {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             Component& c = object.ComponentAt(i);
-            if (auto* graphic = dynamic_cast<Graphic*>(&c); graphic && c.IsEnabled()) {
+            if (auto* graphic = dynamic_cast<Graphic*>(&c);
+                graphic && c.IsEnabled() && graphic->_raycastTarget) {
                 _layers[layer].graphics.emplace_back(graphic);
                 graphic->_hitListed = true;
             }
@@ -261,7 +262,7 @@ HitTargets::Hit HitTargets::At(Vec2 screen) {
         const auto& list = _layers[_order[l]].graphics;
         for (size_t i = list.size(); i-- > 0;) {
             Graphic* graphic = list[i].Get();
-            if (!graphic || !graphic->raycastTarget)
+            if (!graphic)
                 continue;
             const Affine2D inverse = graphic->GetTransform().WorldMatrix().Inverse();
             if (!graphic->DrawRect().Contains(inverse.Apply(point)))

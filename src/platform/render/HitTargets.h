@@ -12,11 +12,11 @@ class Engine;
 class GameObject;
 class Graphic;
 
-// The graphics the finger can reach, kept per canvas layer in drawing order while graphics are
-// enabled, disabled and moved, so a press reads the layers' lists instead of walking the scene.
-// A change to the canvases themselves (one enabled, disabled, moved, or switched to sort on its
-// own) is rare and reshapes the layers: it drops the lists, and the next query rebuilds them in
-// one walk.
+// The raycast targets the finger can reach, kept per canvas layer in drawing order while graphics
+// are enabled, disabled, moved and made targets or not, so a press reads the layers' lists instead
+// of walking the scene. A change to the canvases themselves (one enabled, disabled, moved, or
+// switched to sort on its own) is rare and reshapes the layers: it drops the lists, and the next
+// query rebuilds them in one walk.
 class HitTargets {
 public:
     struct Hit {

@@ -95,7 +95,7 @@ TEST_F(PointerDispatcherTest, CanvasGroupsAndRaycastTargets) {
         group.interactable = c.interactable;
         group.blocksRaycasts = c.blocksRaycasts;
         GameObject& front = scene.MakeBox("front", panel);
-        front.GetComponent<Image>()->raycastTarget = c.raycastTarget;
+        front.GetComponent<Image>()->SetRaycastTarget(c.raycastTarget);
         front.AddComponent<UIButton>().AddClick([&] { ++frontClicks; });
         scene.Tap({0, 0});
         EXPECT_EQ(frontClicks, c.frontClicks);

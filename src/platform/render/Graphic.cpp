@@ -20,31 +20,36 @@ void Graphic::BindFields(FieldBinder& fields) {
     fields.Bind("raycastTarget", _raycastTarget);
 }
 
+HitTargets& Graphic::Targets() {
+    if (!_targets)
+        _targets = &HitTargets::Of(GetEngine());
+    return *_targets;
+}
+
 void Graphic::SetRaycastTarget(bool catches) {
     if (_raycastTarget == catches)
         return;
     _raycastTarget = catches;
     if (!_enabledForHits)
         return;
-    HitTargets& targets = HitTargets::Of(GetEngine());
     if (catches)
-        targets.Add(*this);
+        Targets().Add(*this);
     else
-        targets.Remove(*this);
+        Targets().Remove(*this);
 }
 
 void Graphic::OnEnabled() {
     _enabledForHits = true;
-    HitTargets::Of(GetEngine()).Add(*this);
+    Targets().Add(*this);
 }
 
 void Graphic::OnDisabled() {
     _enabledForHits = false;
-    HitTargets::Of(GetEngine()).Remove(*this);
+    Targets().Remove(*this);
 }
 
 void Graphic::OnParentChanged() {
-    HitTargets::Of(GetEngine()).Move(*this);
+    Targets().Move(*this);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class HitTargets;
 class RectTransform;
 class Renderer;
 
@@ -38,6 +39,9 @@ protected:
 
 private:
     friend class HitTargets;
+    HitTargets& Targets();
+
+    HitTargets* _targets = nullptr;  // the engine's, found once
     bool _raycastTarget = true;
     bool _enabledForHits = false;  // between OnEnabled and OnDisabled
     bool _hitListed = false;

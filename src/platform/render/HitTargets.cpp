@@ -90,11 +90,10 @@ void HitTargets::Add(Graphic& graphic) {
     }
     auto& list = layer->graphics;
     const auto at = std::upper_bound(list.begin(), list.end(), &graphic,
-                                     [this](const Graphic* g, const Ref<Graphic>& listed) {
-                                         const Graphic* other = listed.Get();
-                                         return other && DrawsBefore(_engine, *g, *other);
+                                     [this](const Graphic* g, const Graphic* listed) {
+                                         return DrawsBefore(_engine, *g, *listed);
                                      });
-    list.insert(at, Ref<Graphic>(&graphic));
+    list.insert(at, &graphic);
     graphic._hitListed = true;
 }
 
@@ -104,9 +103,7 @@ void HitTargets::Remove(Graphic& graphic) {
     graphic._hitListed = false;
     for (Layer& layer : _layers) {
         auto& list = layer.graphics;
-        const auto it = std::find_if(list.rbegin(), list.rend(),
-                                     [&](const Ref<Graphic>& g) { return g.Get() == &graphic; });
-        if (it != list.rend()) {
+        if (const auto it = std::find(list.rbegin(), list.rend(), &graphic); it != list.rend()) {
             list.erase(std::next(it).base());
             return;
         }
@@ -123,10 +120,8 @@ void HitTargets::CanvasesChanged() {
         return;
     _stale = true;
     for (Layer& layer : _layers) {
-        for (const Ref<Graphic>& ref : layer.graphics) {
-            if (Graphic* g = ref.Get())
-                g->_hitListed = false;
-        }
+        for (Graphic* graphic : layer.graphics)
+            graphic->_hitListed = false;
     }
     _layers.clear();
     _canvases.clear();
@@ -167,7 +162,7 @@ void HitTargets::Walk(GameObject& object, size_t layer, bool underCanvas) {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             Component& c = object.ComponentAt(i);
             if (auto* graphic = dynamic_cast<Graphic*>(&c);
-                graphic && c.IsEnabled() && graphic->_raycastTarget) {
+                graphic && graphic->_enabledForHits && graphic->_raycastTarget) {
                 _layers[layer].graphics.emplace_back(graphic);
                 graphic->_hitListed = true;
             }
@@ -184,13 +179,15 @@ void HitTargets::FillChain(const GameObject& object) {
     std::reverse(_chain.begin(), _chain.end());
 }
 
+// The known canvases are every enabled one, in scene order (a change to them makes the lists
+// stale first), so matching their objects against the chain spares a type test per component.
 Canvas* HitTargets::LayerOf(const GameObject& object) {
     FillChain(object);
     Canvas* layer = nullptr;
     for (const GameObject* o : _chain) {
-        for (size_t i = 0; i < o->ComponentCount(); ++i) {
-            auto* canvas = dynamic_cast<Canvas*>(&o->ComponentAt(i));
-            if (canvas && canvas->IsEnabled() && (!layer || canvas->overrideSorting))
+        for (const CanvasState& state : _canvases) {
+            Canvas* canvas = state.canvas.Get();
+            if (canvas && &canvas->GetGameObject() == o && (!layer || canvas->overrideSorting))
                 layer = canvas;
         }
     }
@@ -261,9 +258,7 @@ HitTargets::Hit HitTargets::At(Vec2 screen) {
     for (size_t l = _order.size(); l-- > 0;) {
         const auto& list = _layers[_order[l]].graphics;
         for (size_t i = list.size(); i-- > 0;) {
-            Graphic* graphic = list[i].Get();
-            if (!graphic)
-                continue;
+            Graphic* graphic = list[i];
             const Affine2D inverse = graphic->GetTransform().WorldMatrix().Inverse();
             if (!graphic->DrawRect().Contains(inverse.Apply(point)))
                 continue;

@@ -41,7 +41,9 @@ private:
     struct Layer {
         Ref<Canvas> canvas;
         bool root = false;
-        std::vector<Ref<Graphic>> graphics;  // drawing order
+        // Drawing order. Plain pointers: a graphic leaves its list when it stops being enabled,
+        // which it does before it is destroyed.
+        std::vector<Graphic*> graphics;
     };
     struct CanvasState {
         Ref<Canvas> canvas;

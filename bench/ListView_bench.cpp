@@ -100,7 +100,8 @@ void BM_ListViewFlingFrame(benchmark::State& state) {
     ReportAllocations(state, before);
     state.counters["cells"] = static_cast<double>(fling.list->CellCount());
 }
-// Rows: 40 entries, 400 and 4,000 at two a row; the 40-row list is the grid the app had before.
+// Rows, two entries each: the app's 40 entries, the 40 rows this benchmark had before, 400 and
+// 4,000 entries.
 BENCHMARK(BM_ListViewFlingFrame)->Arg(20)->Arg(40)->Arg(200)->Arg(2000);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 #include <sstream>
 
@@ -55,16 +56,69 @@ std::string Trim(const std::string& text) {
     const size_t end = text.find_last_not_of(" \t\r");
     return text.substr(start, end - start + 1);
 }
+
+struct Command {
+    std::string verb;
+    std::string rest;
+};
+
+// Calls `each(number, command)` for every command line, trimmed, until it returns false; says
+// whether every call returned true.
+template <class Each>
+bool ForEachCommand(std::istream& script, Each each) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        std::string command = Trim(line);
+        if (command.empty() || command.front() == '#')
+            continue;
+        if (!each(number, std::move(command)))
+            return false;
+    }
+    return true;
+}
+
+Command Parse(const std::string& line) {
+    std::istringstream words(line);
+    Command command;
+    words >> command.verb;
+    std::getline(words, command.rest);
+    command.rest = Trim(command.rest);
+    return command;
+}
 }  // namespace
 
-// Every log line since the last matched expect, so an expect sees lines written on any thread.
+// What the expects still to come need, rather than every log line: an expect passes when a line
+// since the previous expect's match contains its text, and the earliest such line is the match,
+// so matching the upcoming expects in order as lines arrive gives the same answers while holding
+// only their texts. The lines of the start-up, written before the script is read, are kept until
+// then: a script may expect them, and there are only so many. Lines may come from any thread.
 struct ScriptRunner::Watch {
     std::mutex mutex;
-    std::vector<std::string> lines;
+    std::deque<std::string> upcoming;  // the texts of the expects not yet run, in script order
+    size_t matched = 0;                // how many of them a line has met already
+    bool scriptRead = false;
+    std::vector<std::string> startUp;  // the lines before the script was read
     platform::LogListener listener{[this](platform::LogLevel, std::string_view text) {
         const std::lock_guard lock(mutex);
-        lines.emplace_back(text);
+        if (!scriptRead)
+            startUp.emplace_back(text);
+        else
+            Match(text);
     }};
+
+    void Match(std::string_view text) {
+        if (matched < upcoming.size() && text.find(upcoming[matched]) != std::string_view::npos)
+            ++matched;
+    }
+    // Called with the mutex held, once the expects are known.
+    void MatchStartUp() {
+        if (scriptRead)
+            return;
+        scriptRead = true;
+        for (const std::string& line : startUp)
+            Match(line);
+        startUp = {};
+    }
 };
 
 ScriptRunner::ScriptRunner(platform::Engine& engine)
@@ -83,27 +137,48 @@ void ScriptRunner::Frames(long count) {
     }
 }
 
+// The watch must know every expect's text before the lines they look for are written, so the
+// script is read once for its expects and then again to run it: from the start of a file, or,
+// for a stream that cannot go back (standard input), from a copy kept of its commands.
 int ScriptRunner::Run(std::istream& script) {
-    std::string line;
-    int number = 0;
-    while (!_quit && std::getline(script, line)) {
-        ++number;
-        const std::string command = Trim(line);
-        if (command.empty() || command.front() == '#')
-            continue;
-        if (!RunLine(command, number))
-            return 1;
+    const std::istream::pos_type start = script.tellg();
+    const bool rewinds = start != std::istream::pos_type(-1);
+    std::vector<std::pair<int, std::string>> kept;
+    ForEachCommand(script, [&](int number, std::string command) {
+        if (Command parsed = Parse(command); parsed.verb == "expect") {
+            const std::lock_guard lock(_watch->mutex);
+            _watch->upcoming.push_back(std::move(parsed.rest));
+        }
+        if (!rewinds)
+            kept.emplace_back(number, std::move(command));
+        return true;
+    });
+    {
+        const std::lock_guard lock(_watch->mutex);
+        _watch->MatchStartUp();
     }
-    return 0;
+    bool failed = false;
+    const auto run = [&](int number, const std::string& command) {
+        if (_quit)
+            return false;
+        failed = !RunLine(command, number);
+        return !failed;
+    };
+    if (rewinds) {
+        script.clear();
+        script.seekg(start);
+        ForEachCommand(script, run);
+    } else {
+        for (const auto& [number, command] : kept) {
+            if (!run(number, command))
+                break;
+        }
+    }
+    return failed ? 1 : 0;
 }
 
 bool ScriptRunner::RunLine(const std::string& line, int number) {
-    std::istringstream words(line);
-    std::string verb;
-    words >> verb;
-    std::string rest;
-    std::getline(words, rest);
-    rest = Trim(rest);
+    const auto [verb, rest] = Parse(line);
 
     if (verb == "wait") {
         long frames = 0;
@@ -151,15 +226,13 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
         std::fflush(stdout);
     } else if (verb == "expect") {
         const std::lock_guard lock(_watch->mutex);
-        for (size_t i = 0; i < _watch->lines.size(); ++i) {
-            if (_watch->lines[i].find(rest) != std::string::npos) {
-                _watch->lines.erase(_watch->lines.begin(),
-                                    _watch->lines.begin() + static_cast<long>(i) + 1);
-                return true;
-            }
-        }
-        ReportFailure(number, line, "no log line contains it");
-        return false;
+        const bool met = _watch->matched > 0;
+        if (met)
+            --_watch->matched;
+        _watch->upcoming.pop_front();  // this expect's text, read with the script
+        if (!met)
+            ReportFailure(number, line, "no log line contains it");
+        return met;
     } else if (verb == "quit") {
         _quit = true;
     } else if (verb == "shake") {

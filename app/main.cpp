@@ -4,14 +4,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "AppOptions.h"
 #include "DataDir.h"
@@ -37,6 +35,7 @@
 #include "platform/ui/PointerDispatcher.h"
 #include "root/Backends.h"
 #include "root/FirstScene.h"
+#include "root/FrameLoop.h"
 #include "root/JavaStartup.h"
 #include "root/NotificationSchedule.h"
 #ifdef __EMSCRIPTEN__
@@ -82,7 +81,8 @@ int RunWindow(platform::Engine& engine, const AppOptions& options, const StopSig
         std::fprintf(stderr, "gunsim: %s\n", window.Error().c_str());
         return 2;
     }
-    platform::SceneRenderer drawing(engine, window.Value()->GetRenderer());
+    platform::SceneRenderer drawing(engine, window.Value()->GetRenderer(),
+                                    platform::FrameDrawing::WhenChanged);
     platform::SdlInput input(engine, *window.Value(), "GunView/fireAera");
     platform::PointerDispatcher::Of(engine).ShowControlStates();
     auto& localization = engine.GetBackends().Resolve<platform::Localization>();
@@ -95,16 +95,7 @@ int RunWindow(platform::Engine& engine, const AppOptions& options, const StopSig
     platform::WebQueues queues(engine);
     platform::RunOnAnimationFrames([&engine] { engine.Tick(0); });
 #else
-    const bool paced = window.Value()->HasVsync();
-    const auto frame = std::chrono::microseconds(16667);
-    while (!input.QuitRequested() && !stop.Requested()) {
-        const auto start = std::chrono::steady_clock::now();
-        engine.Tick(0);
-        // Without vsync the loop would spin; about 60 frames a second is plenty.
-        const auto spent = std::chrono::steady_clock::now() - start;
-        if (!paced && spent < frame)
-            std::this_thread::sleep_for(frame - spent);
-    }
+    RunFrames(engine, *window.Value(), input, drawing, [&stop] { return stop.Requested(); });
     return 0;
 #endif
 }

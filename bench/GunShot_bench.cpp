@@ -1,14 +1,16 @@
 // The gun screen under fire, in a whole app on virtual time with no window: one shot from the
 // finger's press to the sound player's play call, a second of full-automatic fire, the
 // allocations of a shot once the pools are warm (in each fire mode), and one frame of the screen
-// while it fires.
+// while it fires, bare and drawn by the software renderer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "core/GameConstants.h"
@@ -19,6 +21,9 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/messaging/IMessageHub.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/sdl/SdlHeadless.h"
+#include "platform/sdl/SdlLibrary.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/time/LocalClock.h"
 #include "platform/ui/PointerDispatcher.h"
@@ -227,5 +232,52 @@ void BM_GunScreenFrameFullAuto(benchmark::State& state) {
     ReportAllocations(state, before);
 }
 BENCHMARK(BM_GunScreenFrameFullAuto)->Unit(benchmark::kMicrosecond);
+
+double Quantile(std::vector<double> values, double q) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1,
+                           static_cast<size_t>(q * static_cast<double>(values.size())))];
+}
+
+// Ten seconds of the minigun held, every frame updated and drawn at 540 x 960 by the software
+// renderer: the spread of the frames' times, and whether the last second costs more than the
+// first as the effects pile up.
+void BM_GunScreenDrawnFrameFullAuto(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto library = platform::SdlLibrary::Init(platform::SdlVideo::None);
+    GunScreen app(kMinigun);
+    app.engine->SetScreenSize(540, 960);
+    auto surface = platform::SdlHeadless::Create(540, 960, app.engine->GetResources());
+    if (!library || !surface) {
+        state.SkipWithError("no SDL surface");
+        return;
+    }
+    platform::SceneRenderer drawing(*app.engine, surface.Value()->GetRenderer(),
+                                    platform::FrameDrawing::OnDemand);
+    app.Pointer(platform::PointerPhase::Down);
+    app.Frames(2);
+    drawing.DrawFrame();
+    std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(state.max_iterations));
+    const int64_t playsBefore = app.sound->plays;
+    const size_t before = AllocationCount();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        app.Frames(1);
+        drawing.DrawFrame();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    ReportAllocations(state, before);
+    state.counters["shots_per_frame"] = benchmark::Counter(
+        static_cast<double>(app.sound->plays - playsBefore), benchmark::Counter::kAvgIterations);
+    const size_t second = std::min<size_t>(60, ms.size());
+    state.counters["p50_ms"] = Quantile(ms, 0.5);
+    state.counters["p99_ms"] = Quantile(ms, 0.99);
+    state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
+    state.counters["last_to_first_second"] =
+        Quantile({ms.end() - static_cast<long>(second), ms.end()}, 0.5) /
+        Quantile({ms.begin(), ms.begin() + static_cast<long>(second)}, 0.5);
+}
+BENCHMARK(BM_GunScreenDrawnFrameFullAuto)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace

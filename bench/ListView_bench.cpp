@@ -1,6 +1,6 @@
-// A frame of the gun grid while the finger flings it: a list of 40 rows of 264 reference pixels,
-// each with two slots of a picture, a name and a button, after every row has been shown once so
-// the cells are all made.
+// A frame of the gun grid while the finger flings it: a list of rows of 264 reference pixels, each
+// with two slots of a picture, a name and a button, after a sweep that made every cell the list
+// will hold. From 40 entries (20 rows) to 4,000: a frame should cost the same at any length.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -44,7 +44,9 @@ constexpr const char* kRow = R"({
 struct Grid final : ListViewDelegate {
     Prefab row{"Cells/Row", nlohmann::json::parse(kRow)};
 
-    int32_t GetNumberOfCells(ListView&) override { return 40; }
+    int32_t rows = 40;
+
+    int32_t GetNumberOfCells(ListView&) override { return rows; }
     float GetCellViewSize(ListView&, int32_t) override { return 264; }
     ListViewCell* GetCellView(ListView& list, int32_t, int32_t) override {
         return list.GetCellView(row);
@@ -58,7 +60,8 @@ struct FlungList {
     Vec2 finger{0, 0};
     float step = 60;
 
-    FlungList() {
+    explicit FlungList(int32_t rows) {
+        grid.rows = rows;
         RegisterViewComponents(engine->GetComponentRegistry());
         GameObject& canvas = engine->CreateObject("Canvas", nullptr, TransformKind::Rect);
         canvas.AddComponent<Canvas>();
@@ -90,13 +93,15 @@ struct FlungList {
 };
 
 void BM_ListViewFlingFrame(benchmark::State& state) {
-    FlungList fling;
+    FlungList fling(static_cast<int32_t>(state.range(0)));
     const std::size_t before = AllocationCount();
     for (auto _ : state)
         fling.Frame();
     ReportAllocations(state, before);
     state.counters["cells"] = static_cast<double>(fling.list->CellCount());
 }
-BENCHMARK(BM_ListViewFlingFrame);
+// Rows, two entries each: the app's 40 entries, the 40 rows this benchmark had before, 400 and
+// 4,000 entries.
+BENCHMARK(BM_ListViewFlingFrame)->Arg(20)->Arg(40)->Arg(200)->Arg(2000);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A frame of the app with the common message popup open over the gun grid, headless at
+// A frame of the app with the common message popup open over the gun grid filled with the
+// firearms, headless at
 // 540 x 960: the scene's update and the software-rendered drawing apart, and the same drawing
 // in a window on the accelerated renderer.
 #include <benchmark/benchmark.h>
@@ -19,6 +20,8 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/time/LocalClock.h"
+#include "platform/ui/PointerDispatcher.h"
+#include "platform/ui/UIPath.h"
 #include "platform/ui/UIPopup.h"
 #include "platform/ui/UIView.h"
 #include "popups/CommonMessagePopup.h"
@@ -78,10 +81,18 @@ struct PopupScreen {
         }
         drawing = std::make_unique<SceneRenderer>(*engine, *renderer, FrameDrawing::OnDemand);
         CreateFirstScene(*engine);
-        Frames(60);
-        auto& views = engine->GetServices().Resolve<SimpleViewController>();
-        views.OpenView(GameConstants::SELECT_GUN_VIEW_NAME);
-        views.GetView(GameConstants::SELECT_MODE_VIEW_NAME)->Hide(Transition::Instant);
+        // The firearms mode, picked as a finger picks it once the loading view has filled its
+        // bar (six and a half seconds), so the grid fills with its guns.
+        Frames(420);
+        GameObject* mode = FindUIPath(*engine, "specialGunModeButton");
+        if (!mode) {
+            error = "no specialGunModeButton on the mode view";
+            drawing.reset();
+            return;
+        }
+        const Vec2 at = ScreenCentre(*engine, *mode);
+        PointerDispatcher::Of(*engine).Handle(PointerPhase::Down, at);
+        PointerDispatcher::Of(*engine).Handle(PointerPhase::Up, at);
         Frames(60);
         if (!withPopup)
             return;
@@ -117,18 +128,32 @@ void BM_PopupFrameUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_PopupFrameUpdate);
 
+void ReportGraphics(benchmark::State& state, const PopupScreen& screen) {
+    state.counters["graphics"] = static_cast<double>(screen.drawing->Scene().Elements().size());
+}
+
 void BM_PopupFrameDraw(benchmark::State& state) {
     PopupScreen screen;
+    if (!screen.drawing) {
+        state.SkipWithError(screen.error.c_str());
+        return;
+    }
     for (auto _ : state)
         screen.drawing->DrawFrame();
+    ReportGraphics(state, screen);
 }
 BENCHMARK(BM_PopupFrameDraw);
 
 // The same screen without the popup, to tell the popup's share of the drawing.
 void BM_PopupFrameDrawScreenOnly(benchmark::State& state) {
     PopupScreen screen(false);
+    if (!screen.drawing) {
+        state.SkipWithError(screen.error.c_str());
+        return;
+    }
     for (auto _ : state)
         screen.drawing->DrawFrame();
+    ReportGraphics(state, screen);
 }
 BENCHMARK(BM_PopupFrameDrawScreenOnly);
 

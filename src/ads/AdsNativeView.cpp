@@ -40,7 +40,7 @@ void AdsNativeView::RequestAd() {
 void AdsNativeView::OnAdLoaded() {
     _awaitingAd = false;
     if (bgImage)
-        bgImage->raycastTarget = false;
+        bgImage->SetRaycastTarget(false);
     if (contentCanvasGroup)
         contentCanvasGroup->interactable = false;
     if (fakeAdsObject)

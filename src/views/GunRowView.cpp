@@ -68,7 +68,7 @@ void GunRowView::SetData(const GunConfig* gunConfig) {
         return;
     }
     if (bgImage)
-        bgImage->raycastTarget = true;
+        bgImage->SetRaycastTarget(true);
     if (contentCanvasGroup)
         contentCanvasGroup->interactable = true;
     if (gunView)

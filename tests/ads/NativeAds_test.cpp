@@ -153,7 +153,7 @@ TEST_F(AdsNativeViewTest, ALoadedAdTakesTheSlotAndRegistersItsFourParts) {
     Run(platform::AdsSdkDesktop::kNativeLoadDelaySeconds);
     EXPECT_FALSE(view.fakeAdsObject->ActiveSelf());
     EXPECT_TRUE(view.contentObject->ActiveSelf());
-    EXPECT_FALSE(view.bgImage->raycastTarget);
+    EXPECT_FALSE(view.bgImage->RaycastTarget());
     EXPECT_FALSE(view.contentCanvasGroup->interactable);
     EXPECT_NE(view.adsIcon->texture, nullptr);
     EXPECT_NE(view.adsChoicesIcon->texture, nullptr);
@@ -250,7 +250,7 @@ TEST_F(AdsNativeViewTest, AnAdArrivingAfterTheSlotWasSwitchedOffIsReleasedNeverS
         EXPECT_EQ(Sdk().ServedCount(), 1u) << "the ad has arrived";
         EXPECT_EQ(Sdk().LiveAdCount(), 0u) << "and is gone";
         EXPECT_FALSE(view.contentObject->ActiveSelf());
-        EXPECT_TRUE(view.bgImage->raycastTarget);
+        EXPECT_TRUE(view.bgImage->RaycastTarget());
         EXPECT_TRUE(view.contentCanvasGroup->interactable);
     }
 }
@@ -264,7 +264,7 @@ TEST_F(AdsNativeViewTest, AFailedLoadKeepsTheFakeAd) {
     Run(2);
     EXPECT_TRUE(view.fakeAdsObject->ActiveSelf());
     EXPECT_FALSE(view.contentObject->ActiveSelf());
-    EXPECT_TRUE(view.bgImage->raycastTarget);
+    EXPECT_TRUE(view.bgImage->RaycastTarget());
 }
 
 TEST_F(AdsNativeViewTest, TheFactoryMakesANewSdkLoaderEveryTime) {

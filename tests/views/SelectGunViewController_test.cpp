@@ -114,7 +114,7 @@ TEST_F(SelectGunViewControllerTest, RecycledSlotsResetForEitherKindOfEntry) {
     ASSERT_EQ(adSlot.Entry()->type, GunType::ADS);
     Frames(60);  // the house advertisement arrives and takes the slot
     ASSERT_TRUE(adSlot.adsNativeView->contentObject->ActiveSelf());
-    EXPECT_FALSE(adSlot.bgImage->raycastTarget);
+    EXPECT_FALSE(adSlot.bgImage->RaycastTarget());
     EXPECT_FALSE(adSlot.contentCanvasGroup->interactable);
 
     // Flinging to the end and back binds the rows again; the slot may now show a gun.
@@ -137,7 +137,7 @@ TEST_F(SelectGunViewControllerTest, RecycledSlotsResetForEitherKindOfEntry) {
                 EXPECT_TRUE(view.gunView->ActiveSelf());
                 EXPECT_FALSE(view.fakeAdsView->ActiveSelf());
                 EXPECT_FALSE(view.adsNativeView->contentObject->ActiveSelf());
-                EXPECT_TRUE(view.bgImage->raycastTarget);
+                EXPECT_TRUE(view.bgImage->RaycastTarget());
                 EXPECT_TRUE(view.contentCanvasGroup->interactable);
             }
         }

@@ -1,24 +1,13 @@
 #include "platform/assets/Sprite.h"
 
-#include <cstdlib>
 #include <fstream>
-#include <regex>
 
 #include "platform/assets/Resources.h"
+#include "platform/assets/SvgSize.h"
 
 namespace platform {
 
 namespace {
-
-// A length of an SVG attribute in pixels; units other than plain numbers and px are ignored.
-float SvgLength(const std::string& tag, const char* name) {
-    const std::regex attribute(std::string("\\s") + name +
-                               "\\s*=\\s*[\"']\\s*([0-9.]+)(px)?\\s*[\"']");
-    std::smatch match;
-    if (!std::regex_search(tag, match, attribute))
-        return 0;
-    return std::strtof(match[1].str().c_str(), nullptr);
-}
 
 Vec2 ReadNativeSize(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -36,22 +25,7 @@ Vec2 ReadNativeSize(const std::filesystem::path& file) {
         };
         return {static_cast<float>(be32(16)), static_cast<float>(be32(20))};
     }
-    const size_t open = head.find("<svg");
-    const size_t close = open == std::string::npos ? open : head.find('>', open);
-    if (close == std::string::npos)
-        return {};
-    const std::string tag = head.substr(open, close - open);
-    Vec2 size{SvgLength(tag, "width"), SvgLength(tag, "height")};
-    if (size.x > 0 && size.y > 0)
-        return size;
-    std::smatch match;
-    const std::regex viewBox(
-        "viewBox\\s*=\\s*[\"']\\s*[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)");
-    if (std::regex_search(tag, match, viewBox)) {
-        size = {std::strtof(match[1].str().c_str(), nullptr),
-                std::strtof(match[2].str().c_str(), nullptr)};
-    }
-    return size;
+    return SvgSize(head);
 }
 
 }  // namespace

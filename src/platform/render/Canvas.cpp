@@ -2,6 +2,7 @@
 
 #include "platform/assets/FieldBinder.h"
 #include "platform/base/Log.h"
+#include "platform/render/HitTargets.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -24,6 +25,18 @@ void Canvas::OnCreated() {
         EngineLog::Error("canvas on " + GetGameObject().Name() +
                          ": the object has no rect transform, so nothing on it is laid out");
     }
+}
+
+void Canvas::OnEnabled() {
+    HitTargets::Of(GetEngine()).CanvasesChanged();
+}
+
+void Canvas::OnDisabled() {
+    HitTargets::Of(GetEngine()).CanvasesChanged();
+}
+
+void Canvas::OnParentChanged() {
+    HitTargets::Of(GetEngine()).CanvasesChanged();
 }
 
 }  // namespace platform

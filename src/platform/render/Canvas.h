@@ -29,6 +29,10 @@ public:
 
 protected:
     void OnCreated() override;
+    // Each reshapes the layers the finger's lists are kept in (see HitTargets).
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnParentChanged() override;
 };
 
 }  // namespace platform

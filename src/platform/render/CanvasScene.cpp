@@ -144,7 +144,7 @@ const CanvasScene::Element* CanvasScene::HitTest(Vec2 screen) const {
     const Vec2 point = _mapping.ScreenToCanvas(screen);
     for (size_t i = _elements.size(); i-- > 0;) {
         const Element& e = _elements[i];
-        if (!e.blocksRaycasts || !e.graphic->raycastTarget)
+        if (!e.blocksRaycasts || !e.graphic->RaycastTarget())
             continue;
         if (e.clip >= 0 && !_clips[static_cast<size_t>(e.clip)].Contains(screen))
             continue;

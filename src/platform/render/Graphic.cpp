@@ -1,6 +1,7 @@
 #include "platform/render/Graphic.h"
 
 #include "platform/assets/FieldBinder.h"
+#include "platform/render/HitTargets.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -16,7 +17,39 @@ Rect Graphic::DrawRect() const {
 
 void Graphic::BindFields(FieldBinder& fields) {
     fields.Bind("color", color);
-    fields.Bind("raycastTarget", raycastTarget);
+    fields.Bind("raycastTarget", _raycastTarget);
+}
+
+HitTargets& Graphic::Targets() {
+    if (!_targets)
+        _targets = &HitTargets::Of(GetEngine());
+    return *_targets;
+}
+
+void Graphic::SetRaycastTarget(bool catches) {
+    if (_raycastTarget == catches)
+        return;
+    _raycastTarget = catches;
+    if (!_enabledForHits)
+        return;
+    if (catches)
+        Targets().Add(*this);
+    else
+        Targets().Remove(*this);
+}
+
+void Graphic::OnEnabled() {
+    _enabledForHits = true;
+    Targets().Add(*this);
+}
+
+void Graphic::OnDisabled() {
+    _enabledForHits = false;
+    Targets().Remove(*this);
+}
+
+void Graphic::OnParentChanged() {
+    Targets().Move(*this);
 }
 
 }  // namespace platform

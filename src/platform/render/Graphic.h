@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class HitTargets;
 class RectTransform;
 class Renderer;
 
@@ -14,7 +15,10 @@ class Renderer;
 class Graphic : public Component {
 public:
     Color color = kWhite;
-    bool raycastTarget = true;
+
+    // Whether the graphic catches the finger; the finger's lists follow the change.
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool catches);
     // Darkens the colour while a control on this object is under the mouse or pressed; the
     // control's own colour stays as the app set it.
     float stateShade = 1;
@@ -32,6 +36,20 @@ protected:
     Color Tinted(float alpha) const {
         return {color.r * stateShade, color.g * stateShade, color.b * stateShade, color.a * alpha};
     }
+
+    // The finger's lists follow the graphic (see HitTargets).
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnParentChanged() override;
+
+private:
+    friend class HitTargets;
+    HitTargets& Targets();
+
+    HitTargets* _targets = nullptr;  // the engine's, found once
+    bool _raycastTarget = true;
+    bool _enabledForHits = false;  // between OnEnabled and OnDisabled
+    bool _hitListed = false;
 };
 
 }  // namespace platform

@@ -2,20 +2,40 @@
 
 #include "platform/render/Canvas.h"
 #include "platform/render/Graphic.h"
+#include "platform/render/RecordingRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace platform {
 
 SceneRenderer::SceneRenderer(Engine& engine, Renderer& renderer, FrameDrawing drawing)
-    : _engine(engine), _renderer(renderer), _drawing(drawing) {
-    if (_drawing == FrameDrawing::EveryFrame)
+    : _engine(engine),
+      _renderer(renderer),
+      _drawing(drawing),
+      _recording(drawing == FrameDrawing::WhenChanged
+                     ? std::make_unique<RecordingRenderer>(renderer)
+                     : nullptr),
+      _target(_recording ? *_recording : renderer) {
+    if (_drawing != FrameDrawing::OnDemand)
         _engine.AddFrameSystem(*this);
 }
 
 SceneRenderer::~SceneRenderer() {
-    if (_drawing == FrameDrawing::EveryFrame)
+    if (_drawing != FrameDrawing::OnDemand)
         _engine.RemoveFrameSystem(*this);
+}
+
+void SceneRenderer::Invalidate() {
+    if (_recording)
+        _recording->Invalidate();
+}
+
+uint64_t SceneRenderer::DrawnFrames() const {
+    return _recording ? _recording->DrawnFrames() : _frames;
+}
+
+uint64_t SceneRenderer::SkippedFrames() const {
+    return _recording ? _recording->SkippedFrames() : 0;
 }
 
 void SceneRenderer::Render(Engine&) {
@@ -24,7 +44,7 @@ void SceneRenderer::Render(Engine&) {
 
 void SceneRenderer::DrawFrame() {
     _scene.Collect(_engine);
-    _renderer.BeginFrame(clearColor);
+    _target.BeginFrame(clearColor);
     const ScreenMapping& mapping = _scene.Mapping();
     const Affine2D canvasToScreen = mapping.CanvasToScreen();
     // Layers of a negative sorting order lie behind the world (a backdrop, the camera picture
@@ -46,22 +66,23 @@ void SceneRenderer::DrawFrame() {
                 continue;
             if (e.clip != clip) {
                 clip = e.clip;
-                _renderer.SetClipRect(
-                    clip < 0 ? std::nullopt
-                             : std::optional(_scene.Clips()[static_cast<size_t>(clip)]));
+                _target.SetClipRect(clip < 0
+                                        ? std::nullopt
+                                        : std::optional(_scene.Clips()[static_cast<size_t>(clip)]));
             }
-            e.graphic->Draw(_renderer, canvasToScreen, e.alpha);
+            e.graphic->Draw(_target, canvasToScreen, e.alpha);
         }
         if (clip >= 0) {
             clip = -1;
-            _renderer.SetClipRect(std::nullopt);
+            _target.SetClipRect(std::nullopt);
         }
     };
     drawElements(0, behindWorld);
     for (const SpriteRenderer* sprite : _scene.WorldSprites())
-        sprite->Draw(_renderer, mapping);
+        sprite->Draw(_target, mapping);
     drawElements(behindWorld, elements.size());
-    _renderer.EndFrame();
+    _target.EndFrame();
+    ++_frames;
 }
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/engine/Engine.h"
 #include "platform/render/CanvasScene.h"
 
 namespace platform {
 
+class RecordingRenderer;
 class Renderer;
 
 enum class FrameDrawing {
@@ -12,6 +15,9 @@ enum class FrameDrawing {
     EveryFrame,
     // Only DrawFrame draws (a headless run draws the frames it takes pictures of).
     OnDemand,
+    // Every frame of the engine is drawn, but reaches the renderer only when it differs from the
+    // last one that did (a window, whose still screens then cost no rasterising).
+    WhenChanged,
 };
 
 // Draws the scene each frame: world sprites first, then the canvases by sorting order, each in
@@ -31,12 +37,20 @@ public:
     void Render(Engine& engine) override;
 
     Renderer& GetRenderer() const { return _renderer; }
+    // The next frame reaches the renderer even if unchanged (the window lost its picture).
+    void Invalidate();
+    // Frames that reached the renderer and, drawing when changed, frames that did not.
+    uint64_t DrawnFrames() const;
+    uint64_t SkippedFrames() const;
     const CanvasScene& Scene() const { return _scene; }
 
 private:
     Engine& _engine;
     Renderer& _renderer;
     const FrameDrawing _drawing;
+    const std::unique_ptr<RecordingRenderer> _recording;  // when drawing when changed
+    Renderer& _target;                                    // what the frames are drawn to
+    uint64_t _frames = 0;
     CanvasScene _scene;
 };
 

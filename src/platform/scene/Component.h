@@ -46,6 +46,9 @@ protected:
     virtual void OnFirstActivated() {}
     virtual void OnEnabled() {}
     virtual void OnDisabled() {}
+    // Called while active and enabled, when its object or one above it moved to another parent
+    // and stayed active.
+    virtual void OnParentChanged() {}
     virtual void OnDestroyed() {}
     // Called every frame while active and enabled, once WantUpdates(true) was asked for.
     virtual void OnUpdate(float /*deltaSeconds*/) {}

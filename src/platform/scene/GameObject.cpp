@@ -121,6 +121,22 @@ void GameObject::SetParent(GameObject* parent) {
     }
     if (ActiveInHierarchy() != wasActive)
         Propagate(!wasActive);
+    else if (wasActive)
+        NotifyParentChanged();
+}
+
+// Walked by index and re-checked, as Propagate is, since a hook may change the tree.
+void GameObject::NotifyParentChanged() {
+    for (size_t i = 0; i < _components.size(); ++i) {
+        if (!ActiveInHierarchy())
+            return;
+        if (_components[i]->_enabledState)
+            _components[i]->OnParentChanged();
+    }
+    for (size_t i = 0; i < _children.size(); ++i) {
+        if (_children[i]->_activeSelf)
+            _children[i]->NotifyParentChanged();
+    }
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {

@@ -73,6 +73,7 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     void Propagate(bool active);
+    void NotifyParentChanged();
     std::unique_ptr<GameObject> Detach();
     void DestroyTree();
 

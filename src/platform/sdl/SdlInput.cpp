@@ -140,4 +140,16 @@ void SdlInput::ReleaseFireArea() {
     PointerDispatcher::Of(_engine).Handle(PointerPhase::Up, _firePoint);
 }
 
+void SdlInput::HandleUntil(std::chrono::steady_clock::time_point deadline) {
+    while (!_quit) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return;
+        // Without an event to fill, the wait leaves the event queued for the frame's own reading.
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) != 0)
+            BeforeUpdate(_engine);
+    }
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -26,6 +27,9 @@ public:
     bool QuitRequested() const { return _quit; }
 
     void BeforeUpdate(Engine& engine) override;
+    // Waits for events until the deadline and handles each as it arrives, between frames: a
+    // press reaches its control at once rather than with the next frame.
+    void HandleUntil(std::chrono::steady_clock::time_point deadline);
 
 private:
     Vec2 ToPixels(int x, int y) const;

@@ -13,7 +13,7 @@ namespace platform {
 // label never steals the press of the button it sits on.
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text() { SetRaycastTarget(false); }
 
     std::string text;
     float fontSize = 40;

@@ -1,6 +1,8 @@
 #include "platform/ui/PointerDispatcher.h"
 
+#include "platform/render/CanvasScene.h"
 #include "platform/render/Graphic.h"
+#include "platform/render/HitTargets.h"
 #include "platform/ui/UIDragHandler.h"
 #include "platform/ui/UISelectable.h"
 
@@ -33,14 +35,13 @@ void PointerDispatcher::BeforeUpdate(Engine&) {
 }
 
 UISelectable* PointerDispatcher::Find(Vec2 screen, bool& interactable) {
-    _scene.Collect(_engine);
-    const CanvasScene::Element* hit = _scene.HitTest(screen);
+    const HitTargets::Hit hit = HitTargets::Of(_engine).At(screen);
     interactable = false;
-    if (!hit)
+    if (!hit.graphic)
         return nullptr;
-    for (GameObject* o = &hit->graphic->GetGameObject(); o; o = o->Parent()) {
+    for (GameObject* o = &hit.graphic->GetGameObject(); o; o = o->Parent()) {
         if (auto* control = o->GetComponent<UISelectable>(); control && control->IsEnabled()) {
-            interactable = hit->interactable && control->IsInteractable();
+            interactable = hit.interactable && control->IsInteractable();
             return control;
         }
     }
@@ -48,9 +49,8 @@ UISelectable* PointerDispatcher::Find(Vec2 screen, bool& interactable) {
 }
 
 GameObject* PointerDispatcher::HitObject(Vec2 screen) {
-    _scene.Collect(_engine);
-    const CanvasScene::Element* hit = _scene.HitTest(screen);
-    return hit ? &hit->graphic->GetGameObject() : nullptr;
+    const HitTargets::Hit hit = HitTargets::Of(_engine).At(screen);
+    return hit.graphic ? &hit.graphic->GetGameObject() : nullptr;
 }
 
 UISelectable* PointerDispatcher::ControlAt(Vec2 screen) {
@@ -60,11 +60,10 @@ UISelectable* PointerDispatcher::ControlAt(Vec2 screen) {
 }
 
 Component* PointerDispatcher::DragHandlerAt(Vec2 screen) {
-    _scene.Collect(_engine);
-    const CanvasScene::Element* hit = _scene.HitTest(screen);
-    if (!hit || !hit->interactable)
+    const HitTargets::Hit hit = HitTargets::Of(_engine).At(screen);
+    if (!hit.graphic || !hit.interactable)
         return nullptr;
-    for (GameObject* o = &hit->graphic->GetGameObject(); o; o = o->Parent()) {
+    for (GameObject* o = &hit.graphic->GetGameObject(); o; o = o->Parent()) {
         for (size_t i = 0; i < o->ComponentCount(); ++i) {
             Component& c = o->ComponentAt(i);
             if (dynamic_cast<UIDragHandler*>(&c) && c.IsActiveAndEnabled())

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/render/CanvasScene.h"
 #include "platform/scene/Ref.h"
 
 namespace platform {
@@ -67,7 +66,6 @@ private:
     void UpdateShading();
 
     Engine& _engine;
-    CanvasScene _scene;
     Ref<UISelectable> _pressed;
     Ref<Component> _dragged;
     Ref<UISelectable> _hovered;

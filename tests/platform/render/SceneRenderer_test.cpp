@@ -160,7 +160,7 @@ TEST_F(SceneRendererTest, TextDrawsItsStringInItsRectangle) {
     ASSERT_EQ(renderer.Draws().size(), 1u);
     EXPECT_EQ(renderer.Draws()[0].kind, NullRenderer::Kind::Text);
     EXPECT_EQ(renderer.Draws()[0].detail, "Reload");
-    EXPECT_FALSE(text.raycastTarget) << "labels let the finger through";
+    EXPECT_FALSE(text.RaycastTarget()) << "labels let the finger through";
 }
 
 }  // namespace

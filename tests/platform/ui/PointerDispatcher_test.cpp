@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/CanvasGroup.h"
+#include "platform/render/CanvasScene.h"
 #include "platform/render/Graphic.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UITestScene.h"
@@ -98,7 +99,7 @@ TEST_F(PointerDispatcherTest, CanvasGroupsAndRaycastTargets) {
         group.interactable = c.interactable;
         group.blocksRaycasts = c.blocksRaycasts;
         GameObject& front = scene.MakeBox("front", panel);
-        front.GetComponent<Image>()->raycastTarget = c.raycastTarget;
+        front.GetComponent<Image>()->SetRaycastTarget(c.raycastTarget);
         front.AddComponent<UIButton>().AddClick([&] { ++frontClicks; });
         scene.Tap({0, 0});
         EXPECT_EQ(frontClicks, c.frontClicks);

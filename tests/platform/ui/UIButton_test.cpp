@@ -64,7 +64,7 @@ TEST_F(UIButtonTest, ButtonDisabledDuringThePressStillGetsItsUpButNoClick) {
 
 TEST_F(UIButtonTest, ALabelOnTheButtonPassesThePressToIt) {
     GameObject& label = scene.MakeBox("label", button.GetGameObject(), {0, 0}, {50, 50});
-    ASSERT_TRUE(label.GetComponent<Image>()->raycastTarget);
+    ASSERT_TRUE(label.GetComponent<Image>()->RaycastTarget());
     scene.Tap({0, 0});
     EXPECT_EQ(events, (std::vector<std::string>{"down", "up", "click"}));
 }

@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Peak memory of a long headless script without expects, against the same app at rest.
+
+    bench/script_memory.py GUNSIM [--times N] [--assets DIR]
+
+Loses and finds the network N times on the mode view, through the Java layer's callbacks; each
+time logs three lines, and no expect ever comes to consume them. The floor is the app running one frame and
+quitting, measured in the same run. Prints both peaks (max RSS) and their ratio.
+"""
+
+import argparse
+import os
+import subprocess
+import tempfile
+
+
+def peak_rss_mb(command, script, data_dir):
+    with tempfile.NamedTemporaryFile("w", suffix=".script", delete=False) as f:
+        f.write(script)
+        path = f.name
+    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+    child = subprocess.Popen(command + ["--headless", "--script", path, "--data-dir", data_dir],
+                             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
+    os.unlink(path)
+    if status != 0:
+        raise SystemExit(f"script_memory: {command[0]} ended with status {status}")
+    return usage.ru_maxrss / 1024
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("gunsim")
+    parser.add_argument("--times", type=int, default=100000)
+    parser.add_argument("--assets")
+    args = parser.parse_args()
+    command = [args.gunsim] + (["--assets", args.assets] if args.assets else [])
+    opening = "wait 6.5\n"
+    changes = "callback OnNetworkLost\ncallback OnNetworkAvailable\n" * args.times
+    with tempfile.TemporaryDirectory() as data:
+        rest = peak_rss_mb(command, "frames 1\nquit\n", data)
+    with tempfile.TemporaryDirectory() as data:
+        long = peak_rss_mb(command, opening + changes + "quit\n", data)
+    print(f"{args.times} network changes without an expect: peak {long:.1f} MB; one frame: {rest:.1f} MB; "
+          f"ratio {long / rest:.2f}")
+
+
+if __name__ == "__main__":
+    main()

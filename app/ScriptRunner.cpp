@@ -215,9 +215,9 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
         if (_javaLayer) {
             _javaLayer->OpenDeepLinkFromJava(rest);
         } else {
-            _engine.PostToMainThread([this, rest] {
+            _engine.PostToMainThread([this, url = rest] {
                 if (auto* const links = _engine.GetBackends().TryResolve<platform::DeepLinks>())
-                    links->Open(rest);
+                    links->Open(url);
             });
         }
         Frames(1);

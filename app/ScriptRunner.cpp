@@ -16,7 +16,7 @@
 #include "platform/ui/BackButton.h"
 #include "platform/ui/PointerDispatcher.h"
 #include "platform/ui/UIPath.h"
-#include "root/JavaLayer.h"
+#include "root/JavaSide.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -202,8 +202,8 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
             ReportFailure(number, line, "callback takes a method name");
             return false;
         }
-        if (_javaLayer)
-            _javaLayer->SendFromJava(method, argument);
+        if (_javaSide)
+            _javaSide->SendFromJava(method, argument);
         else
             _engine.SendNamedMessage("VornSdkHelper", method, argument);
         Frames(1);
@@ -212,8 +212,8 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
             ReportFailure(number, line, "link takes a URL");
             return false;
         }
-        if (_javaLayer) {
-            _javaLayer->OpenDeepLinkFromJava(rest);
+        if (_javaSide) {
+            _javaSide->OpenDeepLinkFromJava(rest);
         } else {
             _engine.PostToMainThread([this, url = rest] {
                 if (auto* const links = _engine.GetBackends().TryResolve<platform::DeepLinks>())

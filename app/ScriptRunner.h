@@ -11,7 +11,7 @@ class Engine;
 class SceneRenderer;
 class SyntheticAccelerometer;
 }  // namespace platform
-class JavaLayer;
+class JavaSide;
 
 // Drives the app from a script on virtual time at 60 frames a second, one command a line ('#'
 // starts a comment). Input commands (tap, press, release, hold, back) each run the frame that
@@ -30,7 +30,7 @@ public:
 
     // Who plays the phone's part for callback and link: without one, the runner hands them to
     // the engine itself; with the Java layer, that layer sends them from its own thread.
-    void SetAndroidSide(JavaLayer& javaLayer) { _javaLayer = &javaLayer; }
+    void SetAndroidSide(JavaSide& javaSide) { _javaSide = &javaSide; }
 
     // What shake moves; without one, shake fails.
     void SetAccelerometer(platform::SyntheticAccelerometer* accelerometer) {
@@ -48,7 +48,7 @@ private:
     platform::Engine& _engine;
     std::unique_ptr<Watch> _watch;
     platform::SceneRenderer* _sceneRenderer = nullptr;
-    JavaLayer* _javaLayer = nullptr;
+    JavaSide* _javaSide = nullptr;
     platform::SyntheticAccelerometer* _accelerometer = nullptr;
     std::function<bool()> _stopRequested;
     bool _quit = false;

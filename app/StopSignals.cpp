@@ -29,12 +29,17 @@ void StopSignals::BlockInEveryThread() {
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-StopSignals::StopSignals(std::function<void()> lastWords)
-    : _lastWords(std::move(lastWords)), _watcher([this] { Watch(); }) {}
+StopSignals::StopSignals(std::function<void()> lastWords) : _lastWords(std::move(lastWords)) {
+#ifndef GUNSIM_SINGLE_THREAD
+    // A build without threads is the browser's, which sends no signals.
+    _watcher = std::thread([this] { Watch(); });
+#endif
+}
 
 StopSignals::~StopSignals() {
     _done = true;
-    _watcher.join();
+    if (_watcher.joinable())
+        _watcher.join();
 }
 
 void StopSignals::Acknowledge() {

@@ -36,8 +36,11 @@
 #include "root/Backends.h"
 #include "root/FirstScene.h"
 #include "root/FrameLoop.h"
-#include "root/JavaStartup.h"
+#include "root/JavaSide.h"
 #include "root/NotificationSchedule.h"
+#ifndef __EMSCRIPTEN__
+#include "root/JavaStartup.h"
+#endif
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebMainLoop.h"
 #include "platform/web/WebQueues.h"
@@ -70,7 +73,8 @@ platform::Result<std::unique_ptr<platform::SdlWindow>> OpenWindow(platform::Engi
 }
 
 // The window on real time until it is closed or a stop signal comes.
-int RunWindow(platform::Engine& engine, const AppOptions& options, const StopSignals& stop) {
+int RunWindow(platform::Engine& engine, const AppOptions& options,
+              [[maybe_unused]] const StopSignals& stop) {
     auto library = platform::SdlLibrary::Init(platform::SdlVideo::Window);
     if (!library) {
         std::fprintf(stderr, "gunsim: %s\n", library.Error().c_str());
@@ -97,6 +101,23 @@ int RunWindow(platform::Engine& engine, const AppOptions& options, const StopSig
 #else
     RunFrames(engine, *window.Value(), input, drawing, [&stop] { return stop.Requested(); });
     return 0;
+#endif
+}
+
+// The phone's Java layer when --bridge java asks for it, none otherwise; a browser has no Java.
+platform::Result<std::unique_ptr<JavaSide>> ConnectJavaSide(
+    [[maybe_unused]] platform::Engine& engine, const AppOptions& options,
+    [[maybe_unused]] BackendOptions& backends) {
+    using Connected = platform::Result<std::unique_ptr<JavaSide>>;
+    if (options.bridge != "java")
+        return Connected::Ok(nullptr);
+#ifdef __EMSCRIPTEN__
+    return Connected::Fail("a browser has no Java layer");
+#else
+    auto connected = ConnectJavaLayer(engine, {.headless = options.headless}, backends);
+    if (!connected)
+        return Connected::Fail(connected.Error());
+    return Connected::Ok(std::move(connected.Value()));
 #endif
 }
 
@@ -130,9 +151,12 @@ int EndRun(platform::Engine& engine, StopSignals& stop, int code) {
 
 int RunApp(const AppOptions& options) {
     // Printing the schedule opens no window, and its output is all the terminal should show.
+    // A browser's console is the page's log, so there every line stays on it.
+#ifndef __EMSCRIPTEN__
     if (!options.headless && !options.printNotifications)
         SendWindowLogToFile(DefaultLogFile(), options.verbose ? TerminalLines::All
                                                               : TerminalLines::WarningsAndErrors);
+#endif
     // A headless run never reaches for the sound card; SDL's dummy device paces like one.
     if (options.headless)
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -176,14 +200,10 @@ int RunApp(const AppOptions& options) {
         backends.localClock = std::make_unique<platform::FixedLocalClock>(now.Value());
     }
     // Declared after the engine, so that it lets go of the engine first.
-    std::unique_ptr<JavaLayer> javaLayer;
-    if (options.bridge == "java") {
-        auto connected = ConnectJavaLayer(engine, {.headless = options.headless}, backends);
-        if (!connected) {
-            std::fprintf(stderr, "gunsim: --bridge java: %s\n", connected.Error().c_str());
-            return 2;
-        }
-        javaLayer = std::move(connected.Value());
+    auto javaSide = ConnectJavaSide(engine, options, backends);
+    if (!javaSide) {
+        std::fprintf(stderr, "gunsim: --bridge java: %s\n", javaSide.Error().c_str());
+        return 2;
     }
     const RegisteredBackends registered = RegisterBackends(engine, std::move(backends));
     StopSignals stop([&engine] { engine.GetBackends().Resolve<platform::SaveStore>().Flush(); });
@@ -199,8 +219,8 @@ int RunApp(const AppOptions& options) {
 
     // The runner listens from the start, so an expect sees the start-up lines too.
     ScriptRunner runner(engine);
-    if (javaLayer)
-        runner.SetAndroidSide(*javaLayer);
+    if (javaSide.Value())
+        runner.SetAndroidSide(*javaSide.Value());
     runner.SetAccelerometer(registered.syntheticAccelerometer);
     runner.SetStopRequest([&stop] { return stop.Requested(); });
     // Headless frames are drawn only when a screenshot asks for one, so waits cost no drawing.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/Result.h"
+#include "root/JavaSide.h"
 
 namespace platform {
 class Engine;
@@ -26,21 +27,21 @@ enum class JavaAnswers {
 // bridge class over JNI becomes the Java backend, com.vorn.lib.NativeMessages feeds the engine's
 // named-object messages and deep links, and the app-wide bridge is an AndroidBridge. The engine
 // must outlive it; once it is gone, what Java sends is dropped.
-class JavaLayer {
+class JavaLayer : public JavaSide {
 public:
     // Fills `options` for RegisterBackends. Fails, with the reason, when the VM lacks the
     // bridge class or the callback entry.
     static platform::Result<std::unique_ptr<JavaLayer>> Connect(platform::Engine& engine,
                                                                 JavaVM* vm, JavaAnswers answers,
                                                                 BackendOptions& options);
-    ~JavaLayer();
+    ~JavaLayer() override;
     JavaLayer(const JavaLayer&) = delete;
     JavaLayer& operator=(const JavaLayer&) = delete;
 
     // Asks the desktop layer to send a callback, or a link that reaches the running app, from
     // its own thread, as a phone's layer would; a script's stand-in for the phone's events.
-    void SendFromJava(const std::string& method, const std::string& text);
-    void OpenDeepLinkFromJava(const std::string& url);
+    void SendFromJava(const std::string& method, const std::string& text) override;
+    void OpenDeepLinkFromJava(const std::string& url) override;
 
 private:
     struct EngineLink;

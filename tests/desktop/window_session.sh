@@ -80,9 +80,12 @@ app=$!
 pids+=($app)
 wait_log "Window: 389x691"
 wait_log "_currentViewName SelectModeView"
+# Found by its process, or by its title where the window manager has not noted the process yet;
+# a loaded machine may take a while to map it.
 window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n1 || true)
+for _ in $(seq 300); do
+    window=$( (xdotool search --onlyvisible --pid "$app" 2>/dev/null ||
+        xdotool search --onlyvisible --name "^Gun Sound Simulator$" 2>/dev/null) | head -n1 || true)
     [ -n "$window" ] && break
     sleep 0.1
 done

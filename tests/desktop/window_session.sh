@@ -74,7 +74,8 @@ for _ in $(seq 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start"
 
-XDG_STATE_HOME="$out/state" XDG_DATA_HOME="$out/data" SDL_AUDIODRIVER=dummy \
+# The tests' environment gives SDL its dummy video driver; this session is the one that wants X.
+XDG_STATE_HOME="$out/state" XDG_DATA_HOME="$out/data" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 \
     "$program" >"$out/terminal.log" 2>&1 &
 app=$!
 pids+=($app)

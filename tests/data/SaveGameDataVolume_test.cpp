@@ -55,4 +55,30 @@ TEST(SaveGameDataVolumeTest, ABadVolumeFallsBackAloneAndIsNamed) {
     EXPECT_NE(problems[0].find("soundVolume is out of range"), std::string::npos) << problems[0];
 }
 
+// The chosen language is kept when it reads as a code and falls back alone when it does not.
+TEST(SaveGameDataVolumeTest, TheLanguageIsKeptOrFallsBackAlone) {
+    struct Case {
+        const char* language;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {R"("de")", "de"},
+        {R"(null)", ""},
+        {R"(7)", ""},
+        {R"("a language code far longer than any code could ever be")", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        std::vector<std::string> problems;
+        const auto read = ReadSaveGameData(
+            nlohmann::json::parse(std::string(R"({"gunIdUnlocked": [11], "language": )") +
+                                  c.language + "}"),
+            problems);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read.Value().language, c.kept);
+        EXPECT_EQ(read.Value().gunIdUnlocked, std::vector<int32_t>{11});
+        EXPECT_EQ(problems.size(), c.kept.empty() && std::string(c.language) != "null" ? 1u : 0u);
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "JniReceiver.h"
 #include "TestJvm.h"
 #include "bridge/AndroidBridge.h"
 #include "bridge/VornSdkHelper.h"
@@ -103,13 +104,7 @@ class VornSdkHelperJniTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(TestJvm(), nullptr);
-        auto& backends = engine.GetBackends();
-        backends.Register<platform::JavaClass>(
-            std::make_unique<platform::JniJavaClass>(TestJvm(), "com.vorn.lib.AndroidBridge"));
-        backends.Register<platform::DeepLinks>(std::make_unique<platform::DeepLinks>());
-        hub = &engine.GetServices().Register<platform::IMessageHub>(
-            std::make_unique<platform::MessageHub>());
-        engine.CreateObject("Receiver").AddComponent<VornSdkHelper>();
+        hub = &AddJniReceiver(engine);
     }
     void TearDown() override { platform::SetNativeMessageSink({}); }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "JniReceiver.h"
 #include "TestJvm.h"
 #include "bridge/VornSdkHelper.h"
 #include "core/VornSdkMessages.h"
@@ -26,13 +27,7 @@ class JavaLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(TestJvm(), nullptr);
-        auto& backends = engine.GetBackends();
-        backends.Register<platform::JavaClass>(
-            std::make_unique<platform::JniJavaClass>(TestJvm(), "com.vorn.lib.AndroidBridge"));
-        backends.Register<platform::DeepLinks>(std::make_unique<platform::DeepLinks>());
-        hub = &engine.GetServices().Register<platform::IMessageHub>(
-            std::make_unique<platform::MessageHub>());
-        engine.CreateObject("Receiver").AddComponent<VornSdkHelper>();
+        hub = &AddJniReceiver(engine);
         token = hub->Subscribe<VornSdk::Models::InterAdsCallback>(
             [this](const VornSdk::Models::InterAdsCallback& m) { codes.push_back(m.code); });
     }

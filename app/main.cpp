@@ -44,6 +44,7 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebMainLoop.h"
 #include "platform/web/WebQueues.h"
+#include "web/TestHooks.h"
 #endif
 
 namespace {
@@ -97,6 +98,7 @@ int RunWindow(platform::Engine& engine, const AppOptions& options,
 #ifdef __EMSCRIPTEN__
     // The browser paces the frames and must get control back between them.
     platform::WebQueues queues(engine);
+    ExposeToBrowserTests(engine, *window.Value());
     platform::RunOnAnimationFrames([&engine] { engine.Tick(0); });
 #else
     RunFrames(engine, *window.Value(), input, drawing, [&stop] { return stop.Requested(); });

@@ -1,0 +1,194 @@
+// What every browser check needs: the build served as a static server would serve it, Debian's
+// headless Chromium at a phone's size with touch, and the app driven through the page as a
+// person would drive it, its console log read for what happened.
+import { spawn } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { createServer } from 'node:net';
+
+const puppeteer = createRequire(`${process.env.GUNSIM_WEB_NODE_MODULES}/`)('puppeteer-core');
+
+// Long enough for a loaded two-core machine drawing with software WebGL.
+export const TIMEOUT_MS = 60000;
+export const PHONE = { width: 1080, height: 2400, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = createServer();
+    probe.once('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// The page is served with no special headers, as any static file server would.
+export async function serve(dir) {
+  const port = await freePort();
+  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1',
+                                   '--directory', dir], { stdio: ['ignore', 'ignore', 'pipe'] });
+  server.stderr.on('data', () => {});
+  const url = `http://127.0.0.1:${port}/index.html`;
+  const started = Date.now();
+  for (;;) {
+    try {
+      await fetch(url);
+      break;
+    } catch {
+      if (Date.now() - started > 10000) {
+        server.kill();
+        throw new Error('the static server did not start');
+      }
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+  return { url, close: () => server.kill() };
+}
+
+export function launchBrowser() {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream'],
+  });
+}
+
+// One page of the app in its own browser context (storage of its own), with its console lines
+// kept in order, so that a check can wait for a line written after a point it marked.
+export class App {
+  constructor(page, url, shots) {
+    this.page = page;
+    this.url = url;
+    this.shots = shots;
+    this.lines = [];
+    this.waiters = [];
+    this.failure = null;
+    page.on('console', (message) => this.#line(message.text()));
+    page.on('pageerror', (error) => this.#fail(`the page failed: ${error.message}`));
+  }
+
+  static async open(browser, url, shots) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(PHONE);
+    const app = new App(page, url, shots);
+    await page.goto(url);
+    return app;
+  }
+
+  #line(text) {
+    if (process.env.GUNSIM_WEB_VERBOSE)
+      console.log(`[page] ${text}`);
+    this.lines.push(text);
+    this.waiters = this.waiters.filter((waiter) => !waiter.check());
+  }
+
+  #fail(why) {
+    this.failure = why;
+    for (const waiter of this.waiters)
+      waiter.reject(new Error(why));
+    this.waiters = [];
+  }
+
+  // Where the next line will be: wait for lines from here on.
+  mark() {
+    return this.lines.length;
+  }
+
+  // The first line at or after `since` that contains the text; fails after the timeout, or at once
+  // when the page fails.
+  waitFor(text, { since = 0, timeoutMs = TIMEOUT_MS } = {}) {
+    return new Promise((resolve, reject) => {
+      if (this.failure)
+        return reject(new Error(this.failure));
+      const waiter = {
+        reject,
+        check: () => {
+          const at = this.lines.findIndex((line, index) => index >= since && line.includes(text));
+          if (at < 0)
+            return false;
+          clearTimeout(waiter.timer);
+          resolve(this.lines[at]);
+          return true;
+        },
+      };
+      if (waiter.check())
+        return;
+      waiter.timer = setTimeout(() => {
+        this.waiters = this.waiters.filter((other) => other !== waiter);
+        reject(new Error(`no console line "${text}" within ${timeoutMs} ms`));
+      }, timeoutMs);
+      this.waiters.push(waiter);
+    });
+  }
+
+  // Whether a line containing the text came at or after `since`.
+  saw(text, since = 0) {
+    return this.lines.some((line, index) => index >= since && line.includes(text));
+  }
+
+  // The page point at the centre of the control a path names (as scripts name them), or null.
+  async locate(path) {
+    return this.page.evaluate((controlPath) => {
+      const answer = Module.ccall('gunsim_locate', 'string', ['string'], [controlPath]);
+      if (!answer)
+        return null;
+      const [x, y] = answer.split(' ').map(Number);
+      const canvas = Module.canvas;
+      const box = canvas.getBoundingClientRect();
+      return { x: box.left + (x * box.width) / canvas.width, y: box.top + (y * box.height) / canvas.height };
+    }, path);
+  }
+
+  async #point(path) {
+    const at = await this.locate(path);
+    if (!at)
+      throw new Error(`no active control matches ${path}`);
+    return at;
+  }
+
+  // A finger's tap on the control: down and up on its centre.
+  async tap(path) {
+    const at = await this.#point(path);
+    await this.page.touchscreen.tap(at.x, at.y);
+  }
+
+  // A finger put down on the control and kept there until release().
+  async press(path) {
+    const at = await this.#point(path);
+    await this.page.touchscreen.touchStart(at.x, at.y);
+  }
+
+  async release() {
+    await this.page.touchscreen.touchEnd();
+  }
+
+  // The phone's back: the browser's Escape key.
+  async back() {
+    await this.page.keyboard.press('Escape');
+  }
+
+  // Resolves once the browser has drawn the frame after the current one, so that a screenshot
+  // shows what the last log line announced.
+  async nextFrames() {
+    await this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  }
+
+  async shot(name) {
+    await this.nextFrames();
+    const path = `${this.shots}/${name}.png`;
+    await this.page.screenshot({ path });
+    console.log(`web: screenshot ${path}`);
+    return path;
+  }
+
+  // A reload of the page: the log starts again.
+  async reload() {
+    this.lines = [];
+    await this.page.reload();
+  }
+
+  async close() {
+    await this.page.browserContext().close();
+  }
+}

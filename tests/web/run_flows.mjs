@@ -1,0 +1,41 @@
+// Runs the browser checks of flows/ (or those named) against one served build, each flow in a
+// fresh browser context on a fresh page of the app, and keeps their screenshots.
+//   GUNSIM_WEB_NODE_MODULES=DIR node tests/web/run_flows.mjs BUILD_DIR SHOTS_DIR [FLOW...]
+// (tests/web/run.sh installs the driver outside the tree and sets the folder.)
+import { mkdirSync, readdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { App, launchBrowser, serve } from './harness.mjs';
+
+const [buildDir = 'build/web', shots = 'build/web-shots', ...chosen] = process.argv.slice(2);
+const flowsDir = join(dirname(fileURLToPath(import.meta.url)), 'flows');
+const names = chosen.length > 0 ? chosen
+  : readdirSync(flowsDir).filter((file) => file.endsWith('.mjs')).map((file) => file.slice(0, -4)).sort();
+
+mkdirSync(shots, { recursive: true });
+const server = await serve(buildDir);
+const browser = await launchBrowser();
+const failed = [];
+try {
+  for (const name of names) {
+    const { default: flow } = await import(pathToFileURL(join(flowsDir, `${name}.mjs`)));
+    const started = Date.now();
+    const app = await App.open(browser, server.url, shots);
+    try {
+      await flow(app);
+      console.log(`web: ${name} passed in ${Date.now() - started} ms`);
+    } catch (error) {
+      failed.push(name);
+      console.error(`web: ${name} FAILED: ${error.message}`);
+      console.error(`web: ${name}: the page's last lines:\n  ${app.lines.slice(-30).join('\n  ')}`);
+    } finally {
+      await app.close();
+    }
+  }
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(`web: ${names.length - failed.length} of ${names.length} flows passed`);
+process.exit(failed.length > 0 ? 1 : 0);

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +8,7 @@
 #include "notifications/TestEnvironment.h"
 #include "platform/base/Log.h"
 #include "platform/desktop/FileNotificationService.h"
+#include "support/KilledChild.h"
 
 namespace {
 
@@ -23,6 +20,7 @@ using platform::Localization;
 using platform::LocalTime;
 using platform::NotificationService;
 using platform::SaveStore;
+using Launcher = KilledChild<char>;
 
 // Passes every call on, and tells the parent after each send, so that kills can be aimed at
 // every stage of a first launch rather than only where a timer happens to land.
@@ -39,9 +37,7 @@ public:
     }
     int32_t Send(const platform::Notification& notification, std::string_view channel) override {
         const int32_t id = _inner.Send(notification, channel);
-        const char sent = 's';
-        if (::write(_reportFd, &sent, 1) != 1)
-            ::_exit(3);
+        Launcher::Send(_reportFd, 's');
         return id;
     }
     void Cancel(int32_t id) override { _inner.Cancel(id); }
@@ -80,22 +76,6 @@ void Launch(const fs::path& folder, LocalTime now, int reportFd = -1) {
     const AndroidNotificationHelper helper(store, reporting, Texts(), clock);
 }
 
-int Spin(int iterations) {
-    volatile int sink = 0;
-    for (int i = 0; i < iterations; ++i)
-        sink = i;
-    return sink;
-}
-
-bool ReadReport(int fd) {
-    char report = 0;
-    ssize_t n;
-    do {
-        n = ::read(fd, &report, 1);
-    } while (n < 0 && errno == EINTR);
-    return n == 1;
-}
-
 TEST(NotificationScheduleCrashTest, AFirstLaunchKilledAnywhereIsCompletedByTheNextLaunch) {
     constexpr uint32_t SEED = 20261225;
     constexpr int KILLS = 50;
@@ -117,29 +97,15 @@ TEST(NotificationScheduleCrashTest, AFirstLaunchKilledAnywhereIsCompletedByTheNe
         const TempDir folder;
         const int sends = sendsBeforeKill(random);
         const int spin = spinBeforeKill(random);
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
         // The parent holds no store here, so the child is forked from a process of one thread.
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            Launch(folder.Path(), first, pipeFds[1]);
-            ::_exit(0);
-        }
-        ::close(pipeFds[1]);
-        bool childAlive = true;
-        for (int i = 0; i < sends && childAlive; ++i)
-            childAlive = ReadReport(pipeFds[0]);
-        (void)Spin(spin);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(pipeFds[0]);
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        const auto ending = Launcher::Run(sends, spin, [&folder, first](int reportFd) {
+            Launch(folder.Path(), first, reportFd);
+        });
+        if (ending.Killed())
             ++killedMidway;
         else
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << where << ": " << status;
+            ASSERT_TRUE(WIFEXITED(ending.status) && WEXITSTATUS(ending.status) == 0)
+                << where << ": " << ending.status;
 
         Launch(folder.Path(), next);
 

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "platform/storage/SaveStore.h"
+#include "support/KilledChild.h"
 
 namespace platform {
 namespace {
@@ -58,37 +57,23 @@ bool IsWhole(const Checked& r) {
     return r.payload.size() == PayloadLength(r.seq) && r.checksum == Fnv1a(r.seq, r.payload);
 }
 
+using Writer = KilledChild<uint64_t>;
+
 // The child saves record after record and reports each one the store has finished, until it
 // is killed. It never returns into the test framework.
 [[noreturn]] void SaveUntilKilled(const fs::path& folder, uint64_t firstSeq, int reportFd) {
     SaveStore store(folder);
     for (uint64_t seq = firstSeq;; ++seq) {
         store.SaveAsync(KEY, Make(seq), [reportFd, seq](const SaveOutcome& outcome) {
-            if (!outcome.IsOk() || ::write(reportFd, &seq, sizeof seq) != sizeof seq)
+            if (!outcome.IsOk())
                 ::_exit(3);
+            Writer::Send(reportFd, seq);
         });
         // Every other save waits, so some kills land while the caller is idle and some while
         // a newer save waits behind the one being written.
         if (seq % 2 == 0)
             store.Flush();
     }
-}
-
-// Busy-waits for a moment of random length, finer than a sleep could choose.
-int Spin(int iterations) {
-    volatile int sink = 0;
-    for (int i = 0; i < iterations; ++i)
-        sink = i;
-    return sink;
-}
-
-// Reads one report; false at the end of the pipe.
-bool ReadReport(int fd, uint64_t& seq) {
-    ssize_t n;
-    do {
-        n = ::read(fd, &seq, sizeof seq);
-    } while (n < 0 && errno == EINTR);
-    return n == sizeof seq;
 }
 
 TEST(SaveStoreCrashTest, KilledWriterLeavesTheOldOrTheNewRecordNeverATornOne) {
@@ -112,36 +97,15 @@ TEST(SaveStoreCrashTest, KilledWriterLeavesTheOldOrTheNewRecordNeverATornOne) {
                                   ")";
         const int reports = reportsBeforeKill(random);
         const int spin = spinBeforeKill(random);
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-
+        uint64_t acknowledged = stored;
         // The parent holds no store at this point, so the child is forked from a process with
         // only this thread.
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            SaveUntilKilled(folder, stored + 1, pipeFds[1]);
-        }
-        ::close(pipeFds[1]);
-
-        uint64_t acknowledged = stored;
-        uint64_t seq = 0;
-        bool childAlive = true;
-        for (int i = 0; i < reports && childAlive; ++i) {
-            childAlive = ReadReport(pipeFds[0], seq);
-            if (childAlive)
-                acknowledged = seq;
-        }
-        (void)Spin(spin);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        while (ReadReport(pipeFds[0], seq))
-            acknowledged = seq;
-        ::close(pipeFds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << where << ": the child ended on its own, status " << status;
+        const auto ending = Writer::Run(
+            reports, spin,
+            [&folder, stored](int reportFd) { SaveUntilKilled(folder, stored + 1, reportFd); },
+            [&acknowledged](const uint64_t& seq) { acknowledged = seq; });
+        ASSERT_TRUE(ending.Killed())
+            << where << ": the child ended on its own, status " << ending.status;
 
         SaveStore store(folder);
         const auto loaded = store.Load<Checked>(KEY);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "EventSamples.h"
 #include "bridge/AndroidBridge.h"
 #include "platform/base/Log.h"
 #include "platform/device/JavaClass.h"
@@ -24,9 +25,6 @@ public:
         return {};
     }
 };
-
-const IVornBridge::EventData ONE_MEMBER = {{"name", "GunView"}};
-const IVornBridge::EventData THREE_MEMBERS = {{"name", "12"}, {"type", "SPECIAL"}, {"star", "4"}};
 
 // The engine's log line of every event is part of the cost; only the terminal is left out.
 void BM_Bridge_LogEvent(benchmark::State& state) {

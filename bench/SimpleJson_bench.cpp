@@ -10,15 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "EventSamples.h"
 #include "bridge/SimpleJson.h"
 
 namespace {
 
 // The analytics dictionary as the app holds it: text to text, in insertion order.
-using EventData = std::vector<std::pair<std::string, std::string>>;
-
-const EventData ONE_MEMBER = {{"name", "GunView"}};
-const EventData THREE_MEMBERS = {{"name", "12"}, {"type", "SPECIAL"}, {"star", "4"}};
+using EventData = IVornBridge::EventData;
 
 // Referral data as the Android layer returns it (its JSON writer escapes every slash).
 const std::string REFERRAL =

@@ -109,6 +109,17 @@ def check(root):
                     problems.append(f"{where}: only the executable includes the composition root")
                 elif owner not in uses:
                     problems.append(f"{where}: {name} does not use {owner} (see {cmake})")
+    # clang-tidy reads our files through unity sources, which include every .cpp, so its own
+    # check for an included source file is off there; this one stands in for it.
+    for folder in ("src", "app", "tests", "bench", "fuzz"):
+        for source in sorted((root / folder).rglob("*")):
+            if source.suffix not in (".h", ".cpp"):
+                continue
+            text = source.read_text()
+            for match in INCLUDE.finditer(text):
+                if match.group(1).endswith((".cpp", ".cc", ".cxx")):
+                    line = text.count("\n", 0, match.start()) + 1
+                    problems.append(f"{source.relative_to(root)}:{line}: includes a source file")
     return problems
 
 
@@ -121,7 +132,7 @@ def main():
     for problem in problems:
         print(f"check_includes: {problem}")
     if problems:
-        print(f"check_includes: {len(problems)} include(s) cross a module boundary")
+        print(f"check_includes: {len(problems)} problem(s) with includes")
         return 1
     print("check_includes: every include stays within the modules its folder uses")
     return 0

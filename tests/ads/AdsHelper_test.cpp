@@ -15,11 +15,9 @@
 
 namespace {
 
+using namespace JavaArgs;
 using Call = RecordingJavaClass::Call;
 using Kind = RecordingJavaClass::ResultKind;
-const auto Str = RecordingJavaClass::Str;
-const auto Null = RecordingJavaClass::Null;
-const auto Int = RecordingJavaClass::Int;
 
 class AdsHelperTest : public ScreensFixture {
 protected:

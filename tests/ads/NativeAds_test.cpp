@@ -18,13 +18,12 @@
 #include "platform/text/Localization.h"
 #include "platform/text/Text.h"
 #include "support/AppFixture.h"
+#include "support/FrameTime.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 using Part = platform::DesktopNativeAd::Part;
-
-constexpr double kFrame = 1.0 / 60;
 
 // A loader over the desktop SDK on an engine of its own, with the shipped house ads.
 class AndroidAdsNativeTest : public ::testing::Test {

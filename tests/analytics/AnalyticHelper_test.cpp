@@ -13,8 +13,8 @@
 
 namespace {
 
+using namespace JavaArgs;
 using Call = RecordingJavaClass::Call;
-const auto Str = RecordingJavaClass::Str;
 
 struct EventCase {
     const char* name;

@@ -11,13 +11,10 @@
 
 namespace {
 
+using namespace JavaArgs;
 using Call = RecordingJavaClass::Call;
 using Kind = RecordingJavaClass::ResultKind;
 using Lines = std::vector<std::string>;
-const auto Str = RecordingJavaClass::Str;
-const auto Null = RecordingJavaClass::Null;
-const auto Int = RecordingJavaClass::Int;
-const auto Bool = RecordingJavaClass::Bool;
 
 class AndroidBridgeTest : public ::testing::Test {
 protected:

@@ -19,6 +19,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIPath.h"
 #include "support/AppFixture.h"
+#include "support/FrameTime.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ using platform::GameObject;
 using platform::PointerPhase;
 using platform::Vec2;
 using Lines = std::vector<std::string>;
-
-constexpr double kFrame = 1.0 / 60;
 
 // The whole app with a demo bridge beside its own, and every answer the receiver publishes
 // recorded with the virtual time it arrived at.

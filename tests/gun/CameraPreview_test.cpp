@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameEvents.h"
+#include "gun/CatalogueGuns.h"
 #include "gun/GunFixture.h"
 #include "platform/desktop/SyntheticCameraDevices.h"
 #include "platform/render/RawImage.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t kFirearm = 25;
-
 // The camera preview behind the gun, on the synthetic cameras, with a Java layer that grants
 // the permission when a test says so.
 class CameraPreviewTest : public GunScreenFixture {
@@ -21,7 +20,7 @@ protected:
         StartScreen();
         java->SetBoolAnswer("IsCameraPermissionGranted", granted);
         Service<GameDataController>().IsPlayTut(true);
-        return Open(MakeGun(kFirearm, 10, 2.0f));
+        return Open(MakeGun(kMarksmanRifle, 10, 2.0f));
     }
     static CameraPreview& Preview(const GunViewController& screen) { return *screen.Preview(); }
     bool PictureShown(const GunViewController& screen) const {

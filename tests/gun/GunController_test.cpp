@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "gun/CatalogueGuns.h"
 #include "gun/GunFixture.h"
 #include "gun/LightningBolt.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Tweens.h"
 
 namespace {
-
-constexpr int32_t kFirearm = 12;
-constexpr int32_t kStunGun = 50;
 
 class GunControllerTest : public GunFixture {
 protected:
@@ -52,7 +50,7 @@ TEST_F(GunControllerTest, RateLimitCountsDownInThirtyTwoBitSteps) {
     };
     for (const Case& c : {Case{2.0f, {10, 10, 10}}, Case{4.0f, {6, 5, 5}}}) {
         SCOPED_TRACE(c.fireRate);
-        GunController& gun = SpawnGun(MakeGun(kFirearm, 100, c.fireRate));
+        GunController& gun = SpawnGun(MakeGun(kRevolver, 100, c.fireRate));
         EXPECT_FLOAT_EQ(gun.FireDelay(), 1.0f / c.fireRate);
         EXPECT_EQ(HoldAndMeasureGaps(gun, 3), c.gaps);
         engine->GetPool().Recycle(gun.GetGameObject());
@@ -60,7 +58,7 @@ TEST_F(GunControllerTest, RateLimitCountsDownInThirtyTwoBitSteps) {
 }
 
 TEST_F(GunControllerTest, TenSubtractionsOfATickLeaveATinyNegativeRemainder) {
-    GunController& gun = SpawnGun(MakeGun(kFirearm, 10, 2.0f));
+    GunController& gun = SpawnGun(MakeGun(kRevolver, 10, 2.0f));
     gun.Fire();
     EXPECT_FLOAT_EQ(gun.FireDelayRun(), 0.5f);
     Tick(9);
@@ -70,7 +68,7 @@ TEST_F(GunControllerTest, TenSubtractionsOfATickLeaveATinyNegativeRemainder) {
 }
 
 TEST_F(GunControllerTest, TapUpClearsTheRateLimit) {
-    GunController& gun = SpawnGun(MakeGun(kFirearm, 10, 2.0f));
+    GunController& gun = SpawnGun(MakeGun(kRevolver, 10, 2.0f));
     gun.Fire();
     gun.Fire();
     EXPECT_EQ(gun.CurrentEnergy(), 9);
@@ -80,7 +78,7 @@ TEST_F(GunControllerTest, TapUpClearsTheRateLimit) {
 }
 
 TEST_F(GunControllerTest, TenShotsEmptyTheGunAndTheLastRunsTheOutOfEnergyActionAfterItsEffects) {
-    const GunConfig& config = MakeGun(kFirearm, 10, 2.0f);
+    const GunConfig& config = MakeGun(kRevolver, 10, 2.0f);
     GunController& gun = SpawnGun(config);
     std::vector<std::string> order;
     gun.ONFire([&] { order.push_back("fire " + std::to_string(gun.CurrentEnergy())); });
@@ -101,7 +99,7 @@ TEST_F(GunControllerTest, TenShotsEmptyTheGunAndTheLastRunsTheOutOfEnergyActionA
 // An empty gun that is fired again (the reload popup was closed without reloading) does not
 // shoot: the count stays at zero, it clicks dry and only the out-of-energy action runs again.
 TEST_F(GunControllerTest, AnEmptyGunNeverShootsAndOnlyAsksForAReloadAgain) {
-    const GunConfig& config = MakeGun(kFirearm, 2, 2.0f);
+    const GunConfig& config = MakeGun(kRevolver, 2, 2.0f);
     ASSERT_NE(config.sounds.dryFire, nullptr);
     ASSERT_NE(config.sounds.reload, nullptr);
     GunController& gun = SpawnGun(config);
@@ -131,7 +129,7 @@ TEST_F(GunControllerTest, AnEmptyGunNeverShootsAndOnlyAsksForAReloadAgain) {
 // Each shot is one of the gun's variations, dealt in a shuffled order that never repeats one at
 // once, at a gain a little below the authored loudness that changes from shot to shot.
 TEST_F(GunControllerTest, ShotsCycleThroughShuffledVariationsAtSmallRandomGains) {
-    for (const int32_t id : {kFirearm, kStunGun}) {
+    for (const int32_t id : {kRevolver, kStunPen}) {
         SCOPED_TRACE(id);
         const GunConfig& config = MakeGun(id, 100, 2.0f);
         const std::vector<platform::AudioClip>& variations = config.sounds.shotVariations;
@@ -165,7 +163,7 @@ TEST_F(GunControllerTest, ShotsCycleThroughShuffledVariationsAtSmallRandomGains)
 }
 
 TEST_F(GunControllerTest, EffectsAgeOnTheTickAndGoBackToThePool) {
-    const GunConfig& gunConfig = MakeGun(kFirearm, 10, 2.0f);
+    const GunConfig& gunConfig = MakeGun(kRevolver, 10, 2.0f);
     GunController& gun = SpawnGun(gunConfig);
     gun.Fire();
     ASSERT_EQ(gun.FxInstances().size(), 2u);
@@ -204,7 +202,7 @@ TEST_F(GunControllerTest, SettingsDecideVibrationAndTorch) {
         int vibrations;
         int flashes;
     };
-    GunController& gun = SpawnGun(MakeGun(kFirearm, 100, 2.0f));
+    GunController& gun = SpawnGun(MakeGun(kRevolver, 100, 2.0f));
     for (const Case& c : {Case{true, true, 1, 1}, Case{false, true, 0, 1}, Case{true, false, 1, 0},
                           Case{false, false, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << "vibrate " << c.vibrate << ", flash " << c.flash);
@@ -219,7 +217,7 @@ TEST_F(GunControllerTest, SettingsDecideVibrationAndTorch) {
 }
 
 TEST_F(GunControllerTest, TheFlashAndTheBoltTakeTheCachedColour) {
-    GunController& gun = SpawnGun(MakeGun(kStunGun, 10, 2.0f));
+    GunController& gun = SpawnGun(MakeGun(kStunPen, 10, 2.0f));
     gun.Fire();
     const auto* flash =
         gun.FxInstances()[1].instance->GetComponentInChildren<platform::SpriteRenderer>();
@@ -258,12 +256,12 @@ TEST_F(GunControllerTest, TheMuzzleEffectStartsAtTheGunsOwnMuzzle) {
         platform::Vec2 start;  // in the gun's own space
     };
     const Case cases[] = {
-        {"firearm, top middle", kFirearm, platform::Vec2{120, 0}, {2.77f, 1.2f}},
-        {"firearm, left edge", kFirearm, platform::Vec2{0, 240}, {-0.95f, -0.66f}},
-        {"stun gun, top middle", kStunGun, platform::Vec2{120, 0}, {3.39f, 1.2f}},
-        {"stun gun, right edge", kStunGun, platform::Vec2{240, 240}, {-0.45f, -0.72f}},
-        {"firearm without a muzzle", kFirearm, std::nullopt, {3.45f, 1.55f}},
-        {"stun gun without a muzzle", kStunGun, std::nullopt, {3.45f, 1.2f}},
+        {"firearm, top middle", kRevolver, platform::Vec2{120, 0}, {2.77f, 1.2f}},
+        {"firearm, left edge", kRevolver, platform::Vec2{0, 240}, {-0.95f, -0.66f}},
+        {"stun gun, top middle", kStunPen, platform::Vec2{120, 0}, {3.39f, 1.2f}},
+        {"stun gun, right edge", kStunPen, platform::Vec2{240, 240}, {-0.45f, -0.72f}},
+        {"firearm without a muzzle", kRevolver, std::nullopt, {3.45f, 1.55f}},
+        {"stun gun without a muzzle", kStunPen, std::nullopt, {3.45f, 1.2f}},
     };
     for (const Case& c : cases) {
         MakeGun(c.shippedId, 10, 2.0f);
@@ -293,7 +291,7 @@ protected:
 };
 
 TEST_F(GunShakeTest, AFirearmTiltsAndComesBackToRest) {
-    GunController& gun = SpawnGun(MakeGun(kFirearm, 10, 2.0f));
+    GunController& gun = SpawnGun(MakeGun(kRevolver, 10, 2.0f));
     const float rest = Angle(gun);
     gun.Fire();
     Frames60(3);
@@ -305,7 +303,7 @@ TEST_F(GunShakeTest, AFirearmTiltsAndComesBackToRest) {
 // Two shakes less than 0.1 s apart: the second one stops the first and starts from the resting
 // angle, so the picture ends at rest instead of at the angle the first one had reached.
 TEST_F(GunShakeTest, ANewShakeStopsTheOldOneAndStartsFromRest) {
-    GunController& gun = SpawnGun(MakeGun(kFirearm, 10, 2.0f));
+    GunController& gun = SpawnGun(MakeGun(kRevolver, 10, 2.0f));
     const float rest = Angle(gun);
     gun.Fire();
     Frames60(2);
@@ -318,7 +316,7 @@ TEST_F(GunShakeTest, ANewShakeStopsTheOldOneAndStartsFromRest) {
 }
 
 TEST_F(GunShakeTest, AStunGunNeverShakes) {
-    GunController& gun = SpawnGun(MakeGun(kStunGun, 10, 2.0f));
+    GunController& gun = SpawnGun(MakeGun(kStunPen, 10, 2.0f));
     const float rest = Angle(gun);
     gun.Fire();
     for (int i = 0; i < 6; ++i) {

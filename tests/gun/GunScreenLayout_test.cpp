@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/GameDataController.h"
+#include "gun/CatalogueGuns.h"
 #include "gun/GunFixture.h"
 #include "gun/GunViewController.h"
 #include "gun/HandAnimation.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int32_t kFirearm = 10;
-constexpr int32_t kStunGun = 50;
 constexpr int32_t kDartStunGun = 60;  // a stun gun with a choice of fire modes
 
 struct ScreenSize {
@@ -152,7 +151,7 @@ protected:
 // The first gun ever shows the hand at the scene origin, with the hint; a stun gun adds its
 // colour toggle.
 TEST_P(GunScreenLayoutTest, TheFirstGunsHandAndHintLeaveTheControlsFree) {
-    Open(MakeGun(kStunGun, 10, 2.0f));
+    Open(MakeGun(kStunPen, 10, 2.0f));
     std::vector<Box> boxes = Controls();
     boxes.push_back(HandBox());
     ExpectApartAndOnScreen(boxes);
@@ -161,7 +160,7 @@ TEST_P(GunScreenLayoutTest, TheFirstGunsHandAndHintLeaveTheControlsFree) {
 // A later opening shows the hand at the camera toggle; a stun gun shows every control there is,
 // its colour picker slid in.
 TEST_P(GunScreenLayoutTest, TheHandPointsAtTheCameraToggleBesideItAndThePickerStaysOnScreen) {
-    const GunConfig& gun = MakeGun(kStunGun, 10, 2.0f);
+    const GunConfig& gun = MakeGun(kStunPen, 10, 2.0f);
     Open(gun);
     Close();
     Open(gun);
@@ -180,7 +179,7 @@ TEST_P(GunScreenLayoutTest, TheHandPointsAtTheCameraToggleBesideItAndThePickerSt
 }
 
 TEST_P(GunScreenLayoutTest, AFirearmsPictureLeavesTheControlsFree) {
-    const GunConfig& gun = MakeGun(kFirearm, 10, 2.0f);
+    const GunConfig& gun = MakeGun(kPistol, 10, 2.0f);
     Open(gun);
     Close();
     Service<GameDataController>().IsPlayTut1(true);
@@ -193,7 +192,7 @@ TEST_P(GunScreenLayoutTest, AFirearmsPictureLeavesTheControlsFree) {
 // The fire-mode control sits between the picture and the energy display, clear of the stun gun's
 // bar and of its colour picker slid in.
 TEST_P(GunScreenLayoutTest, TheFireModeControlLeavesTheOtherControlsFree) {
-    for (const int32_t id : {kFirearm, kDartStunGun}) {
+    for (const int32_t id : {kPistol, kDartStunGun}) {
         SCOPED_TRACE(id);
         const GunConfig& gun = MakeGun(id, 10, 2.0f);
         Open(gun);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gun/CatalogueGuns.h"
 #include "gun/GunFixture.h"
 #include "gun/GunViewController.h"
 #include "platform/desktop/SyntheticAccelerometer.h"
@@ -7,9 +8,6 @@
 #include "platform/ui/UIToggle.h"
 
 namespace {
-
-constexpr int32_t kPistol = 10;
-constexpr float kG = platform::STANDARD_GRAVITY;
 
 class GunShakeToFireTest : public GunScreenFixture {
 protected:

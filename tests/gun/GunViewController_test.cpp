@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/GameEvents.h"
+#include "gun/CatalogueGuns.h"
 #include "gun/GunFixture.h"
 #include "platform/messaging/MessageHub.h"
 #include "platform/text/Localize.h"
@@ -16,9 +17,6 @@
 #include "popups/ReloadPopup.h"
 
 namespace {
-
-constexpr int32_t kFirearm = 25;
-constexpr int32_t kStunGun = 50;
 
 class GunViewControllerTest : public GunScreenFixture {
 protected:
@@ -39,7 +37,7 @@ protected:
 
 // A tap shorter than the polling period used to end before the next poll and fire nothing.
 TEST_F(GunViewControllerTest, ATapFiresAtOnceInTheFrameOfThePress) {
-    const GunConfig& gun = MakeGun(kFirearm, 10, 2.0f);
+    const GunConfig& gun = MakeGun(kMarksmanRifle, 10, 2.0f);
     GunViewController& screen = Open(gun);
     Press();
     EXPECT_EQ(ShotPlays(gun), 1) << "the press itself shoots";
@@ -57,7 +55,7 @@ TEST_F(GunViewControllerTest, ATapFiresAtOnceInTheFrameOfThePress) {
 }
 
 TEST_F(GunViewControllerTest, HoldingATenShotGunEmptiesItAndOffersTheReloadOnce) {
-    const GunConfig& gun = MakeGun(kFirearm, 10, 2.0f);
+    const GunConfig& gun = MakeGun(kMarksmanRifle, 10, 2.0f);
     GunViewController& screen = Open(gun);
     auto* counter = screen.bulletCountText;
     Press();
@@ -78,7 +76,7 @@ TEST_F(GunViewControllerTest, HoldingATenShotGunEmptiesItAndOffersTheReloadOnce)
 }
 
 TEST_F(GunViewControllerTest, ReloadRefillsAndTheFirstOneOnlyAsksForARating) {
-    GunViewController& screen = Open(MakeGun(kFirearm, 10, 2.0f));
+    GunViewController& screen = Open(MakeGun(kMarksmanRifle, 10, 2.0f));
     for (int shot = 0; shot < 3; ++shot) {
         Press();
         Release();
@@ -97,7 +95,7 @@ TEST_F(GunViewControllerTest, ReloadRefillsAndTheFirstOneOnlyAsksForARating) {
 // The gun closed without reloading stays empty: a new press does not shoot and brings the
 // reload offer back.
 TEST_F(GunViewControllerTest, PressingAnEmptyGunOnlyBringsTheReloadBack) {
-    const GunConfig& gun = MakeGun(kFirearm, 2, 2.0f);
+    const GunConfig& gun = MakeGun(kMarksmanRifle, 2, 2.0f);
     GunViewController& screen = Open(gun);
     Hold(2);
     ASSERT_EQ(StackedPopups(), std::vector<std::string>{"ReloadPopup"});
@@ -118,7 +116,7 @@ TEST_F(GunViewControllerTest, OpeningChambersAndReloadingPlaysTheReloadBothUnder
     for (const bool muted : {false, true}) {
         SCOPED_TRACE(muted ? "muted" : "sound on");
         Sound().SetMute(muted);
-        const GunConfig& gun = MakeGun(kFirearm, 10, 2.0f);
+        const GunConfig& gun = MakeGun(kMarksmanRifle, 10, 2.0f);
         ASSERT_NE(gun.sounds.chamber, nullptr);
         const int64_t chambers = Plays(gun.sounds.chamber);
         const int64_t reloads = Plays(gun.sounds.reload);
@@ -144,8 +142,8 @@ TEST_F(GunViewControllerTest, EachTypeShowsItsOwnEnergyDisplayAndHint) {
         bool colour;
         const char* hint;
     };
-    for (const Case& c : {Case{kFirearm, false, false, "key_tap_to_fire"},
-                          Case{kStunGun, true, true, "key_tap_to_shock"}}) {
+    for (const Case& c : {Case{kMarksmanRifle, false, false, "key_tap_to_fire"},
+                          Case{kStunPen, true, true, "key_tap_to_shock"}}) {
         SCOPED_TRACE(c.gun);
         GunViewController& screen = Open(MakeGun(c.gun, 10, 2.0f));
         EXPECT_EQ(Shown(&screen.energyProgressor->GetGameObject()), c.bar);
@@ -164,7 +162,7 @@ TEST_F(GunViewControllerTest, EachTypeShowsItsOwnEnergyDisplayAndHint) {
 }
 
 TEST_F(GunViewControllerTest, TheStunGunsBarFollowsTheEnergy) {
-    GunViewController& screen = Open(MakeGun(kStunGun, 4, 2.0f));
+    GunViewController& screen = Open(MakeGun(kStunPen, 4, 2.0f));
     Press();
     Release();
     Frames(kSettleFrames);
@@ -172,7 +170,7 @@ TEST_F(GunViewControllerTest, TheStunGunsBarFollowsTheEnergy) {
 }
 
 TEST_F(GunViewControllerTest, AUsedGunShowsItsEnergyAtOnce) {
-    const GunConfig& gun = MakeGun(kFirearm, 10, 2.0f);
+    const GunConfig& gun = MakeGun(kMarksmanRifle, 10, 2.0f);
     Open(gun);
     Close();
     Service<platform::IMessageHub>().Flush();  // the use is recorded on the hub's worker
@@ -182,7 +180,7 @@ TEST_F(GunViewControllerTest, AUsedGunShowsItsEnergyAtOnce) {
 }
 
 TEST_F(GunViewControllerTest, SubscriptionsLastOneShowAndAReloadRefillsOnce) {
-    const GunConfig& gun = MakeGun(kFirearm, 10, 2.0f);
+    const GunConfig& gun = MakeGun(kMarksmanRifle, 10, 2.0f);
     auto& hub = dynamic_cast<platform::MessageHub&>(Service<platform::IMessageHub>());
     Open(gun);
     Close();
@@ -199,7 +197,7 @@ TEST_F(GunViewControllerTest, SubscriptionsLastOneShowAndAReloadRefillsOnce) {
 }
 
 TEST_F(GunViewControllerTest, AReloadWhileHiddenChangesNothing) {
-    GunViewController& screen = Open(MakeGun(kFirearm, 10, 2.0f));
+    GunViewController& screen = Open(MakeGun(kMarksmanRifle, 10, 2.0f));
     Press();
     Release();
     GunController* gun = screen.CurrentGun();
@@ -210,7 +208,7 @@ TEST_F(GunViewControllerTest, AReloadWhileHiddenChangesNothing) {
 }
 
 TEST_F(GunViewControllerTest, HidingTheOverlayAlsoHidesTheBulletCounter) {
-    GunViewController& screen = Open(MakeGun(kFirearm, 10, 2.0f));
+    GunViewController& screen = Open(MakeGun(kMarksmanRifle, 10, 2.0f));
     screen.hideUiButton->SetIsOn(false);
     EXPECT_FALSE(Shown(screen.allGameUi));
     EXPECT_FALSE(Shown(screen.bulletUi));
@@ -220,7 +218,7 @@ TEST_F(GunViewControllerTest, HidingTheOverlayAlsoHidesTheBulletCounter) {
 }
 
 TEST_F(GunViewControllerTest, HidingTheScreenGivesTheGunBackAndStopsTheSounds) {
-    GunViewController& screen = Open(MakeGun(kFirearm, 10, 2.0f));
+    GunViewController& screen = Open(MakeGun(kMarksmanRifle, 10, 2.0f));
     platform::GameObject* gun = &screen.CurrentGun()->GetGameObject();
     const int64_t stops = Sound().StopAllCount();
     Close();
@@ -232,7 +230,7 @@ TEST_F(GunViewControllerTest, HidingTheScreenGivesTheGunBackAndStopsTheSounds) {
 // Reopening the same gun within an effect's life used to bring back the last shot's muzzle
 // effect and flash: they were parked with the gun and aged again once it came back.
 TEST_F(GunViewControllerTest, ReopeningAGunShowsNoEffectOfTheVisitBefore) {
-    const GunConfig& gun = MakeGun(kFirearm, 10, 2.0f);
+    const GunConfig& gun = MakeGun(kMarksmanRifle, 10, 2.0f);
     GunController* fired = Open(gun).CurrentGun();
     Press();
     Release();
@@ -275,7 +273,7 @@ protected:
 };
 
 TEST_F(GunTutorialTest, TheFirstGunEverShowsTheHandAndThePressMovesItToTheCamera) {
-    GunViewController& screen = Open(MakeGun(kFirearm, 10, 2.0f));
+    GunViewController& screen = Open(MakeGun(kMarksmanRifle, 10, 2.0f));
     ASSERT_NE(screen.Hand(), nullptr);
     EXPECT_EQ(HandPosition(screen), (platform::Vec3{0, 0, 0}));
     EXPECT_TRUE(Service<GameDataController>().IsPlayTut());
@@ -296,7 +294,7 @@ TEST_F(GunTutorialTest, TheFirstGunEverShowsTheHandAndThePressMovesItToTheCamera
 }
 
 TEST_F(GunTutorialTest, TheNextPressEndsTheCameraStepEarly) {
-    GunViewController& screen = Open(MakeGun(kFirearm, 10, 2.0f));
+    GunViewController& screen = Open(MakeGun(kMarksmanRifle, 10, 2.0f));
     Press();
     Release();
     Frames(30);
@@ -307,7 +305,7 @@ TEST_F(GunTutorialTest, TheNextPressEndsTheCameraStepEarly) {
 }
 
 TEST_F(GunTutorialTest, LaterOpeningsShowTheHandAtTheCameraUntilItWasOpened) {
-    const GunConfig& gun = MakeGun(kFirearm, 10, 2.0f);
+    const GunConfig& gun = MakeGun(kMarksmanRifle, 10, 2.0f);
     Open(gun);
     Close();
     GunViewController& screen = Open(gun);

@@ -4,11 +4,10 @@
 
 #include <vector>
 
+#include "gun/CatalogueGuns.h"
 #include "platform/device/Accelerometer.h"
 
 namespace {
-
-constexpr float kG = platform::STANDARD_GRAVITY;
 
 // Readings 50 ms apart; which of them start a shake.
 TEST(ShakeDetectorTest, AHardSwingIsOneShakeAndGravityOrAGentleMoveIsNone) {

@@ -42,7 +42,7 @@ protected:
     std::vector<std::string> RateEvents() const {
         std::vector<std::string> data;
         for (const auto& call : java->Calls()) {
-            if (call.method == "LogEvent" && call.args[0] == RecordingJavaClass::Str("rate_game"))
+            if (call.method == "LogEvent" && call.args[0] == JavaArgs::Str("rate_game"))
                 data.push_back(*std::get<std::optional<std::string>>(call.args[1]));
         }
         return data;

@@ -61,14 +61,6 @@ public:
 
     void ClearCalls() { _calls.clear(); }
 
-    // Argument builders, so that a test's expected call reads like the call it expects.
-    static platform::JavaArg Str(std::string text) {
-        return std::optional<std::string>(std::move(text));
-    }
-    static platform::JavaArg Null() { return std::optional<std::string>(); }
-    static platform::JavaArg Int(int32_t value) { return value; }
-    static platform::JavaArg Bool(bool value) { return value; }
-
 private:
     void Record(std::string_view method, std::span<const platform::JavaArg> args, ResultKind kind) {
         _calls.push_back({std::string(method), {args.begin(), args.end()}, kind});
@@ -99,3 +91,19 @@ inline std::ostream& operator<<(std::ostream& out, const RecordingJavaClass::Cal
     constexpr const char* KINDS[] = {"void", "bool", "string"};
     return out << ") -> " << KINDS[static_cast<int>(call.kind)];
 }
+
+// Argument builders, so that a test's expected call reads like the call it expects.
+namespace JavaArgs {
+inline platform::JavaArg Str(std::string text) {
+    return std::optional<std::string>(std::move(text));
+}
+inline platform::JavaArg Null() {
+    return std::optional<std::string>();
+}
+inline platform::JavaArg Int(int32_t value) {
+    return value;
+}
+inline platform::JavaArg Bool(bool value) {
+    return value;
+}
+}  // namespace JavaArgs

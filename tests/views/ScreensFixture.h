@@ -59,8 +59,7 @@ protected:
     std::vector<std::string> Events(std::string_view name) const {
         std::vector<std::string> data;
         for (const auto& call : java->Calls()) {
-            if (call.method == "LogEvent" &&
-                call.args[0] == RecordingJavaClass::Str(std::string(name))) {
+            if (call.method == "LogEvent" && call.args[0] == JavaArgs::Str(std::string(name))) {
                 data.push_back(*std::get<std::optional<std::string>>(call.args[1]));
             }
         }

@@ -26,12 +26,6 @@ void InsertionSort(std::vector<T>& items, Less less) {
     }
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float top = std::min(a.y + a.height, b.y + b.height);
-    return {x, y, std::max(0.f, right - x), std::max(0.f, top - y)};
-}
 }  // namespace
 
 ScreenMapping ScreenMapping::For(int screenWidth, int screenHeight) {

@@ -60,13 +60,6 @@ bool DrawsBefore(const Engine& engine, const Graphic& a, const Graphic& b) {
     return IndexAmongSiblings(engine, *x) < IndexAmongSiblings(engine, *y);
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float top = std::min(a.y + a.height, b.y + b.height);
-    return {x, y, std::max(0.f, right - x), std::max(0.f, top - y)};
-}
-
 }  // namespace
 
 HitTargets& HitTargets::Of(Engine& engine) {

@@ -158,6 +158,13 @@ Rect RectTransform::LocalRect() const {
     return {-PivotX() * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float top = std::min(a.y + a.height, b.y + b.height);
+    return {x, y, std::max(0.f, right - x), std::max(0.f, top - y)};
+}
+
 Rect MapRect(const Affine2D& map, const Rect& rect) {
     const Vec2 corners[] = {map.Apply({rect.x, rect.y}), map.Apply({rect.x + rect.width, rect.y}),
                             map.Apply({rect.x, rect.y + rect.height}),

@@ -63,6 +63,9 @@ struct Rect {
     Vec2 Center() const { return {x + width / 2, y + height / 2}; }
 };
 
+// The part two rectangles share; empty (zero size) where they do not meet.
+Rect Intersect(const Rect& a, const Rect& b);
+
 // The bounding box of a rectangle once mapped.
 Rect MapRect(const Affine2D& map, const Rect& rect);
 

@@ -11,9 +11,8 @@ namespace {
 TEST(UnavailableJavaClassTest, EveryCallIsLoggedWithoutItsValuesAndAnswersSafely) {
     UnavailableJavaClass java("com.vorn.lib.AndroidBridge");
     const LogCapture log;
-    const std::vector<JavaArg> token{RecordingJavaClass::Str("secret-token")};
-    const std::vector<JavaArg> two{RecordingJavaClass::Str("secret-token"),
-                                   RecordingJavaClass::Int(4242)};
+    const std::vector<JavaArg> token{JavaArgs::Str("secret-token")};
+    const std::vector<JavaArg> two{JavaArgs::Str("secret-token"), JavaArgs::Int(4242)};
 
     java.CallStatic("Vibrate", {});
     EXPECT_FALSE(java.CallStaticBool("IsOnline", token));

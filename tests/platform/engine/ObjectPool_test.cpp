@@ -12,7 +12,7 @@ namespace {
 
 int gEnables = 0;
 
-class Counter : public Component {
+class EnableCounter : public Component {
 protected:
     void OnEnabled() override { ++gEnables; }
 };
@@ -21,8 +21,9 @@ class ObjectPoolTest : public ::testing::Test {
 protected:
     ObjectPoolTest() {
         gEnables = 0;
-        engine.GetComponentRegistry().Register<Counter>("Counter");
-        assets.Write("Fx/Flash.json", R"({"name": "Flash", "components": [{"type": "Counter"}]})");
+        engine.GetComponentRegistry().Register<EnableCounter>("EnableCounter");
+        assets.Write("Fx/Flash.json",
+                     R"({"name": "Flash", "components": [{"type": "EnableCounter"}]})");
         assets.Write("Fx/Smoke.json", R"({"name": "Smoke"})");
         flash = engine.GetTemplates().Find("Fx/Flash").Value();
         smoke = engine.GetTemplates().Find("Fx/Smoke").Value();

@@ -35,7 +35,7 @@ struct LoudPing : Ping {
     using Ping::Ping;
 };
 
-struct Text : GenericTinyMessage<std::string> {
+struct TextMessage : GenericTinyMessage<std::string> {
     using GenericTinyMessage::GenericTinyMessage;
 };
 
@@ -82,12 +82,12 @@ TEST_F(MessageHubTest, MessageArrivesWithItsSenderAndFields) {
     const int publisher = 0;
     const void* sender = nullptr;
     std::string content;
-    hub.Subscribe<Text>([&](const Text& t) {
+    hub.Subscribe<TextMessage>([&](const TextMessage& t) {
         sender = t.Sender();
         content = t.Content;
     });
 
-    hub.Publish(Text(&publisher, "referral"));
+    hub.Publish(TextMessage(&publisher, "referral"));
 
     EXPECT_EQ(sender, &publisher);
     EXPECT_EQ(content, "referral");

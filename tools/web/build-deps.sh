@@ -96,11 +96,15 @@ record_checks_of() { # library name, build dir
     log "recorded $(echo "$answers" | wc -l) checks of $1 in $checks"
 }
 
-# The recorded answers, when they were recorded with this emcc.
+# The recorded answers, when they were recorded with this emcc (a library without checks has
+# none).
 recorded_checks() { # library name
     local checks="$here/checks/$1.cmake"
-    if ! $record_checks && [ -f "$checks" ] && [ "$(head -1 "$checks")" = "# $compiler" ]; then
+    $record_checks || [ ! -f "$checks" ] && return 0
+    if [ "$(head -1 "$checks")" = "# $compiler" ]; then
         echo "-C$checks"
+    else
+        log "$1: its checks were recorded with another emcc, so they run"
     fi
 }
 
@@ -109,7 +113,6 @@ cmake_build() { # library name, source dir, then options
     shift 2
     local preset
     preset="$(recorded_checks "$name")"
-    [ -n "$preset" ] || $record_checks || log "$name: running its configure checks (none recorded for $compiler)"
     emcmake cmake ${preset:+"$preset"} -S "$dir" -B "$dir/_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "${optimise[@]}" "$@" >"$dir/_configure.log" 2>&1 ||

@@ -99,7 +99,14 @@ int RunWindow(platform::Engine& engine, const AppOptions& options,
     // The browser paces the frames and must get control back between them.
     platform::WebQueues queues(engine);
     ExposeToBrowserTests(engine, *window.Value());
-    platform::RunOnAnimationFrames([&engine] { engine.Tick(0); });
+    // The first picture on the page is what start-up time is measured to.
+    platform::RunOnAnimationFrames([&engine, &drawing, announced = false]() mutable {
+        engine.Tick(0);
+        if (!announced && drawing.DrawnFrames() > 0) {
+            announced = true;
+            platform::EngineLog::Write("first frame drawn");
+        }
+    });
 #else
     RunFrames(engine, *window.Value(), input, drawing, [&stop] { return stop.Requested(); });
     return 0;

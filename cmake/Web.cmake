@@ -35,3 +35,26 @@ add_library(PNG::PNG INTERFACE IMPORTED GLOBAL)
 # LLVM 14 warns that its own <experimental/coroutine> goes away in LLVM 15; it is all its libc++
 # has (platform/base/Coroutine.h picks it).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# Most of a cold browser build is every file parsing the same headers again: nlohmann-json (half
+# of the files) and the standard library's heaviest (nearly all). They are compiled once, into the
+# header of one target that every module and the app reuse. Only here: the native builds keep
+# each file's own includes honest.
+# ccache takes a file compiled with a precompiled header only when the header carries no time
+# stamp of its own and ccache is told that its macros and time stamps are safe.
+if(GUNSIM_CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros
+                                    ${GUNSIM_CCACHE})
+endif()
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/web-precompiled.cpp CONTENT "")
+add_library(gunsim_web_precompiled STATIC ${CMAKE_BINARY_DIR}/web-precompiled.cpp)
+target_link_libraries(gunsim_web_precompiled PRIVATE nlohmann_json::nlohmann_json)
+gunsim_warnings(gunsim_web_precompiled)
+target_precompile_headers(gunsim_web_precompiled PRIVATE
+    <algorithm> <chrono> <filesystem> <functional> <map> <memory> <optional> <string>
+    <unordered_map> <variant> <vector> <nlohmann/json.hpp>)
+target_compile_options(gunsim_web_precompiled PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+
+function(gunsim_web_precompiled target)
+    target_precompile_headers(${target} REUSE_FROM gunsim_web_precompiled)
+endfunction()

@@ -7,11 +7,23 @@
 #
 # The result is kept outside the tree, keyed by the source versions, the compiler and this script,
 # so a second run (and every worktree) skips it. Prints the prefix on its last line.
-#   tools/web/build-deps.sh [jobs]
+#   tools/web/build-deps.sh [--record-checks] [jobs]
+#
+# CMake's configure checks link a program with emcc each, about a second apiece: they were most of
+# a cold build. Their answers for one Emscripten are kept in tools/web/checks/<library>.cmake and
+# given to CMake as an initial cache, so no check runs again. Under another emcc the checks run;
+# --record-checks (after a change of emcc or of a library's options) runs them all and writes
+# their answers there anew.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
+record_checks=false
+if [ "${1:-}" = "--record-checks" ]; then
+    record_checks=true
+    shift
+fi
 jobs="${1:-$(nproc 2>/dev/null || echo 2)}"
+compiler="$(emcc --version | head -1)"
 sources=(libsdl2 libsdl2-mixer libsdl2-ttf libsdl2-image fribidi freetype harfbuzz)
 
 # apt-get source needs deb-src entries for the suites the machine installs from; Debian's images
@@ -34,10 +46,10 @@ if [ "$(echo "$dscs" | grep -c .)" -ne "${#sources[@]}" ]; then
     echo "$dscs" >&2
     exit 1
 fi
-key="$( (echo "$dscs"; emcc --version | head -1; cat "$0") | sha256sum | cut -c1-16)"
+key="$( (echo "$dscs"; echo "$compiler"; cat "$0") | sha256sum | cut -c1-16)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/gunsim-web"
 prefix="$cache/$key"
-if [ -f "$prefix/.complete" ]; then
+if [ -f "$prefix/.complete" ] && ! $record_checks; then
     echo "$prefix"
     exit 0
 fi
@@ -61,24 +73,63 @@ src() { find "$work" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
 # each, and an optimised link costs twice as long with nothing to gain.
 optimise=(-DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG")
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
-cmake_build() { # source dir, then options
-    local dir=$1
-    shift
-    emcmake cmake -S "$dir" -B "$dir/_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+
+# The checks' answers from a library's configure cache: each check leaves an internal entry under
+# a comment "//Have ..." (an include, symbol, function or library) or "//Test ..." (a source that
+# compiles, a compiler flag), found or not.
+record_checks_of() { # library name, build dir
+    local checks="$here/checks/$1.cmake" answers
+    answers="$(awk '/^\/\/(Have|Test) / { checked = 1; next }
+             checked && /^[A-Za-z0-9_]+:INTERNAL=/ {
+                 name = $0; sub(/:INTERNAL=.*/, "", name)
+                 value = $0; sub(/^[^=]*=/, "", value)
+                 printf "set(%s \"%s\" CACHE INTERNAL \"\")\n", name, value
+             }
+             { checked = 0 }' "$2/CMakeCache.txt" | sort)"
+    rm -f "$checks"
+    [ -n "$answers" ] || return 0
+    {
+        echo "# $compiler"
+        echo "# The answers of $1's configure checks, recorded by tools/web/build-deps.sh --record-checks."
+        echo "$answers"
+    } >"$checks"
+    log "recorded $(echo "$answers" | wc -l) checks of $1 in $checks"
+}
+
+# The recorded answers, when they were recorded with this emcc (a library without checks has
+# none).
+recorded_checks() { # library name
+    local checks="$here/checks/$1.cmake"
+    $record_checks || [ ! -f "$checks" ] && return 0
+    if [ "$(head -1 "$checks")" = "# $compiler" ]; then
+        echo "-C$checks"
+    else
+        log "$1: its checks were recorded with another emcc, so they run"
+    fi
+}
+
+cmake_build() { # library name, source dir, then options
+    local name=$1 dir=$2
+    shift 2
+    local preset
+    preset="$(recorded_checks "$name")"
+    emcmake cmake ${preset:+"$preset"} -S "$dir" -B "$dir/_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "${optimise[@]}" "$@" >"$dir/_configure.log" 2>&1 ||
         { cat "$dir/_configure.log" >&2; return 1; }
+    ! $record_checks || record_checks_of "$name" "$dir/_build"
     cmake --build "$dir/_build" -j "$jobs" >"$dir/_build.log" 2>&1 || { tail -50 "$dir/_build.log" >&2; return 1; }
     cmake --install "$dir/_build" >/dev/null
 }
 
 log "SDL2"
-cmake_build "$(src SDL2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+cmake_build SDL2 "$(src SDL2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
     -DSDL_PTHREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
-    -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF
+    -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_DISKAUDIO=OFF \
+    -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_SYSTEM_ICONV=OFF
 
 log "FreeType"
-cmake_build "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+cmake_build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON
 
 log "HarfBuzz (single file)"
@@ -116,7 +167,7 @@ Libs: -L\${prefix}/lib -lfribidi
 EOF
 
 log "SDL2_ttf"
-cmake_build "$(src SDL2_ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=ON \
+cmake_build SDL2_ttf "$(src SDL2_ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=ON \
     -Dharfbuzz_LIBRARY="$prefix/lib/libharfbuzz.a" -Dharfbuzz_INCLUDE_PATH="$prefix/include/harfbuzz"
 
 log "SDL2_mixer"
@@ -124,7 +175,7 @@ mixer_off=()
 for format in CMD FLAC MOD MP3 MIDI OPUS; do
     mixer_off+=("-DSDL2MIXER_$format=OFF")
 done
-cmake_build "$(src SDL2_mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+cmake_build SDL2_mixer "$(src SDL2_mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON "${mixer_off[@]}"
 
 log "SDL2_image"
@@ -132,7 +183,7 @@ image_off=()
 for format in AVIF BMP GIF JPG JXL LBM PCX PNM QOI TGA TIF WEBP XCF XPM XV; do
     image_off+=("-DSDL2IMAGE_$format=OFF")
 done
-cmake_build "$(src SDL2_image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
+cmake_build SDL2_image "$(src SDL2_image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
     -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON \
     "${image_off[@]}"
 

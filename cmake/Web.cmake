@@ -35,3 +35,8 @@ add_library(PNG::PNG INTERFACE IMPORTED GLOBAL)
 # LLVM 14 warns that its own <experimental/coroutine> goes away in LLVM 15; it is all its libc++
 # has (platform/base/Coroutine.h picks it).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# Emscripten leaves C++ exceptions uncatchable unless asked: a throw would end the app where our
+# code catches it, as it does for a damaged save file that the JSON parser rejects.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

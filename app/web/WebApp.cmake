@@ -12,10 +12,14 @@ target_link_options(gunsim PRIVATE
     "SHELL:-s INITIAL_MEMORY=64MB"
     "SHELL:-s ENVIRONMENT=web"
     "SHELL:-s EXPORTED_RUNTIME_METHODS=['callMain','ccall']"
+    # The player's data folder over IndexedDB, loaded before main (see PlayerData.js).
+    "-lidbfs.js"
+    "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/PlayerData.js"
     # SDL's audio calls these from its inline JavaScript, which the linker cannot see. The list is
     # read from a file: its '$' names survive no quoting through CMake, ninja and the shell.
     "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library-functions.json")
 # The packed assets change when any asset does.
 file(GLOB_RECURSE GUNSIM_WEB_ASSETS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
-set_property(TARGET gunsim APPEND PROPERTY LINK_DEPENDS ${GUNSIM_WEB_ASSETS})
+set_property(TARGET gunsim APPEND PROPERTY LINK_DEPENDS ${GUNSIM_WEB_ASSETS}
+                                                       ${CMAKE_CURRENT_LIST_DIR}/PlayerData.js)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)

@@ -7,12 +7,22 @@ Module['playerData'] = (() => {
   let syncing = false;
   let again = false;
   let waiting = [];
+  // Why IndexedDB is out of reach for this page, when loading the folder failed; the first save
+  // after that says so, and the rest say nothing more.
+  let unreachable = null;
+  let saidUnkept = false;
 
   const why = (error) => (error && error.message) || String(error);
 
   // One sync at a time: IndexedDB gets the folder as it is when a sync starts, so a change
   // during a sync is carried by one more.
   function keep() {
+    if (unreachable !== null) {
+      if (!saidUnkept)
+        console.error(`PlayerData: ${folder} is not kept: ${unreachable}`);
+      saidUnkept = true;
+      return;
+    }
     if (syncing) {
       again = true;
       return;
@@ -43,15 +53,21 @@ Module['playerData'] = (() => {
   function load() {
     addRunDependency('player-data');
     const started = (error) => {
-      if (error)
+      if (error) {
+        unreachable = `IndexedDB failed at the start (${why(error)})`;
         console.error(`PlayerData: cannot load ${folder} from IndexedDB: ${why(error)}; ` +
                       'the app starts without the saved data');
-      else
+      } else
         console.log(`PlayerData: ${folder} loaded from IndexedDB`);
       removeRunDependency('player-data');
     };
     try {
       FS.mkdirTree(folder);
+      // IDBFS ends the whole app when it finds no IndexedDB, so it is not mounted then.
+      const offered = typeof indexedDB != 'undefined' || window.mozIndexedDB ||
+                      window.webkitIndexedDB || window.msIndexedDB;
+      if (!offered)
+        throw new Error('this browser offers no IndexedDB');
       FS.mount(IDBFS, {}, folder);
       FS.syncfs(true, started);
     } catch (error) {

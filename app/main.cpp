@@ -42,6 +42,7 @@
 #include "root/JavaStartup.h"
 #endif
 #ifdef __EMSCRIPTEN__
+#include "platform/web/PlayerData.h"
 #include "platform/web/WebMainLoop.h"
 #include "platform/web/WebQueues.h"
 #include "web/TestHooks.h"
@@ -180,6 +181,10 @@ int RunApp(const AppOptions& options) {
     BackendOptions backends;
     backends.dataDir =
         options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+#ifdef __EMSCRIPTEN__
+    // The browser's files live in memory; what the store writes is handed on to IndexedDB.
+    backends.dataDirSystem.folderChanged = platform::KeepPlayerData;
+#endif
     backends.language = options.language;
     if (!options.headless)
         backends.systemLocales = platform::SystemLocales();

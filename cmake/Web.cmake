@@ -36,6 +36,11 @@ add_library(PNG::PNG INTERFACE IMPORTED GLOBAL)
 # has (platform/base/Coroutine.h picks it).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
+# Emscripten leaves C++ exceptions uncatchable unless asked: a throw would end the app where our
+# code catches it, as it does for a damaged save file that the JSON parser rejects.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
 # Most of a cold browser build is every file parsing the same headers again: nlohmann-json (half
 # of the files) and the standard library's heaviest (nearly all). They are compiled once, into the
 # header of one target that every module and the app reuse. Only here: the native builds keep

@@ -49,7 +49,7 @@ platform::SyntheticAccelerometer* RegisterAccelerometer(platform::Services& back
 RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions options) {
     platform::Services& backends = engine.GetBackends();
     auto& store = backends.Register<platform::SaveStore>(
-        std::make_unique<platform::SaveStore>(options.dataDir));
+        std::make_unique<platform::SaveStore>(options.dataDir, std::move(options.dataDirSystem)));
     if (!options.localClock)
         options.localClock = std::make_unique<platform::SystemLocalClock>();
     auto& clock = backends.Register<platform::LocalClock>(std::move(options.localClock));

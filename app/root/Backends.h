@@ -8,6 +8,7 @@
 #include "platform/audio/SoundPlayer.h"
 #include "platform/device/JavaClass.h"
 #include "platform/device/UrlOpener.h"
+#include "platform/storage/SaveStore.h"
 #include "platform/time/LocalClock.h"
 
 namespace platform {
@@ -19,6 +20,8 @@ class SyntheticAccelerometer;
 // The platform backends a desktop or headless run of the app uses.
 struct BackendOptions {
     std::filesystem::path dataDir;
+    // How the save store reaches the system there; the system's own where a part is empty.
+    platform::SaveStoreSystem dataDirSystem;
     // The local time the app reads; the machine's clock and time zone when none is given.
     std::unique_ptr<platform::LocalClock> localClock;
     // The language to start in, by code or name, for this run; when empty, the player's

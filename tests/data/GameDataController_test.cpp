@@ -220,7 +220,8 @@ TEST_F(GameDataControllerTest, ARecordThatCannotBeReadIsLeftAsItIsAndTheAppRunsO
                                                            errno = EACCES;
                                                            return -1;
                                                        },
-                                                   .now = {}});
+                                                   .now = {},
+                                                   .folderChanged = {}});
     Store().Flush();  // the app's own saves of its start, done before the log is watched
     log.Clear();
     {

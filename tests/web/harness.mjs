@@ -140,6 +140,22 @@ export class App {
     }, path);
   }
 
+  // The page point of a control once it has come to rest (the same on two frames in a row), for
+  // one that slides in while its popup shows; fails after the timeout.
+  async locateAtRest(path, { timeoutMs = TIMEOUT_MS } = {}) {
+    const started = Date.now();
+    let last = null;
+    for (;;) {
+      const at = await this.locate(path);
+      if (at && last && at.x === last.x && at.y === last.y)
+        return at;
+      if (Date.now() - started > timeoutMs)
+        throw new Error(`${path} did not come to rest within ${timeoutMs} ms`);
+      last = at;
+      await this.nextFrames();
+    }
+  }
+
   async #point(path) {
     const at = await this.locate(path);
     if (!at)

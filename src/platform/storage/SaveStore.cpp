@@ -287,6 +287,8 @@ bool SaveStore::MoveAside(std::string_view key, std::string_view suffix) {
     EngineLog::Write("SaveStore: " + std::string(key) + " set aside as " +
                      PathOf(asideKey).string());
     RemoveOldAsideCopies(prefix);
+    if (_system.folderChanged)
+        _system.folderChanged();
     return true;
 }
 
@@ -372,6 +374,8 @@ void SaveStore::WriteNext(std::unique_lock<std::mutex>& lock) {
         pending.refusal.empty() ? WriteDurably(pending) : SaveOutcome::Fail(pending.refusal);
     if (!outcome)
         EngineLog::Error("SaveStore: " + outcome.Error());
+    else if (_system.folderChanged)
+        _system.folderChanged();
     for (const Completion& done : pending.completions) {
         try {
             done(outcome);

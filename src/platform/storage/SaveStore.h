@@ -26,6 +26,10 @@ struct SaveStoreSystem {
     std::function<int(const std::filesystem::path&)> openForReading;
     // The time that names a copy set aside.
     std::function<std::chrono::system_clock::time_point()> now;
+    // Runs after the folder changed: on the writer once a record is written, before the save's
+    // completions; on the caller once a file is moved aside. Where the file system keeps files
+    // only in memory, as the browser's does, this hands them to lasting storage. Empty for none.
+    std::function<void()> folderChanged;
 };
 
 // What a finished save reports: whether the record reached the disk, and why not.

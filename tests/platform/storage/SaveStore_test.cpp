@@ -160,7 +160,7 @@ constexpr std::chrono::sys_seconds kChristmasMorning{std::chrono::seconds(179818
 struct SetClock {
     std::chrono::system_clock::time_point now = kChristmasMorning;
     SaveStoreSystem System() {
-        return {.openForReading = {}, .now = [this] { return now; }};
+        return {.openForReading = {}, .now = [this] { return now; }, .folderChanged = {}};
     }
 };
 
@@ -255,7 +255,8 @@ TEST_F(SaveStoreTest, AFileThatCannotBeReadIsNeitherSavedOverNorMovedAside) {
                                          errno = error;
                                          return -1;
                                      },
-                                 .now = {}});
+                                 .now = {},
+                                 .folderChanged = {}});
         const LogCapture log;
         const auto loaded = store.Load<Record>("savegame.data");
         ASSERT_FALSE(loaded);
@@ -386,6 +387,49 @@ TEST_F(SaveStoreTest, FailedWritesAreReportedAndTheWriterGoesOn) {
         EXPECT_EQ(Loaded(store, "savegame.data"), SAMPLE);
         fs::remove_all(folder);
     }
+}
+
+// What a lasting copy of the folder would be handed, in order with the saves' completions: the
+// record as it is on disk when the folder is reported changed.
+TEST_F(SaveStoreTest, EveryChangeOfTheFolderIsReportedOnceItIsOnDiskAndBeforeTheSaveIsDone) {
+    SetClock clock;
+    std::vector<std::string> events;
+    SaveStoreSystem system = clock.System();
+    system.folderChanged = [&] {
+        std::vector<std::string> files = FilesIn(folder);
+        std::string listing = "changed:";
+        for (const std::string& file : files)
+            listing += " " + file + "=" + ReadFile(folder / file);
+        events.push_back(listing);
+    };
+    SaveStore store(folder, system);
+    const auto done = [&](const char* what) {
+        return [&events, what](const SaveOutcome& o) {
+            events.push_back(std::string(what) + (o.IsOk() ? " done" : " failed"));
+        };
+    };
+
+    store.SaveBytesAsync("k", "1", done("first"));
+    store.Flush();
+    // Two saves of one key are one write, and so one change.
+    store.SaveBytesAsync("k", "2", done("second"));
+    store.SaveBytesAsync("k", "3", done("third"));
+    store.Flush();
+    EXPECT_TRUE(store.MoveAside("k", ".damaged"));
+    // A write that fails changes nothing that could be kept.
+    fs::create_directories(folder / "k" / "child");
+    store.SaveBytesAsync("k", "4", done("blocked"));
+    store.Flush();
+
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "changed: k=1",
+                          "first done",
+                          "changed: k=3",
+                          "second done",
+                          "third done",
+                          "changed: k.damaged-20261225T085000Z=3",
+                          "blocked failed",
+                      }));
 }
 
 TEST_F(SaveStoreTest, ReplacedSavesShareTheOutcomeOfTheWriteThatCarriedThem) {

@@ -18,4 +18,7 @@ target_link_options(gunsim PRIVATE
 # The packed assets change when any asset does.
 file(GLOB_RECURSE GUNSIM_WEB_ASSETS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
 set_property(TARGET gunsim APPEND PROPERTY LINK_DEPENDS ${GUNSIM_WEB_ASSETS})
+# So do the JavaScript libraries of the platform's browser side.
+get_target_property(GUNSIM_WEB_JS_LIBRARIES gunsim_platform_web GUNSIM_JS_LIBRARIES)
+set_property(TARGET gunsim APPEND PROPERTY LINK_DEPENDS ${GUNSIM_WEB_JS_LIBRARIES})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)

@@ -5,6 +5,7 @@ import { readFileSync } from 'node:fs';
 
 // A pixel counts as changed when its channels differ by this much in sum.
 const CHANGED = 60;
+const MOVING_TRIES = 5;
 
 // The share of the canvas's pixels (every fourth in each direction) that differ between two
 // screenshots of the page.
@@ -66,12 +67,12 @@ export default async function camera(app) {
     await app.tap('DemoAllowCamera');
   await app.waitFor(shows, { since });
   const first = await app.shot('camera_on');
-  since = app.mark();
-  await app.nextFrames();
-  const second = await app.shot('camera_moving');
-
   const behindGun = await changedShare(app, gun, first);
-  const moving = await changedShare(app, first, second);
+  // The fake camera draws 30 frames a second, and two screenshots may fall within one of them:
+  // a few more are taken until one shows a later frame.
+  let moving = 0;
+  for (let tries = 0; tries < MOVING_TRIES && moving === 0; ++tries)
+    moving = await changedShare(app, first, await app.shot('camera_moving'));
   console.log(`web: camera: ${(100 * behindGun).toFixed(1)}% of the screen changed with the camera on, ` +
               `${(100 * moving).toFixed(2)}% between two camera frames`);
   if (behindGun < 0.3)

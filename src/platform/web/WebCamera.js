@@ -5,6 +5,10 @@
 // comes back through the app's exported gunsim_camera_* functions, between frames.
 //
 // The numbers returned to the app are those of WebCameraLibrary.h.
+//
+// Sections: the shared state and its helpers ($WebCamera); watching the permission from
+// start-up; a texture's camera (create, start, stop, destroy, poll, frame size, copy, take
+// failure); the permission asked (allowed, ask); the torch.
 var WebCameraLibrary = {
   $WebCamera: {
     cameras: {},

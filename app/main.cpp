@@ -43,6 +43,7 @@
 #endif
 #ifdef __EMSCRIPTEN__
 #include "platform/web/PlayerData.h"
+#include "platform/web/WebCameraDevices.h"
 #include "platform/web/WebMainLoop.h"
 #include "platform/web/WebQueues.h"
 #include "web/TestHooks.h"
@@ -195,6 +196,9 @@ int RunApp(const AppOptions& options) {
     backends.traceBridge = options.traceBridge;
     backends.traceSound = options.traceSound;
     backends.camera = options.camera;
+#ifdef __EMSCRIPTEN__
+    backends.cameras = std::make_unique<platform::WebCameraDevices>();
+#endif
     backends.sensor = options.sensor;
     if (!options.headless)
         backends.urlOpener = std::make_unique<platform::SdlUrlOpener>();

@@ -99,8 +99,9 @@ RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions opt
     if (!options.urlOpener)
         options.urlOpener = std::make_unique<platform::NullUrlOpener>();
     backends.Register<platform::UrlOpener>(std::move(options.urlOpener));
-    auto& cameras =
-        backends.Register<platform::CameraDevices>(platform::CreateCameraDevices(options.camera));
+    if (!options.cameras)
+        options.cameras = platform::CreateCameraDevices(options.camera);
+    auto& cameras = backends.Register<platform::CameraDevices>(std::move(options.cameras));
     engine.AddFrameSystem(cameras);
     platform::SyntheticAccelerometer* synthetic = RegisterAccelerometer(backends, options.sensor);
     backends.Register<AppServiceSetup>(std::make_unique<AppServices>(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/SoundPlayer.h"
+#include "platform/device/CameraDevices.h"
 #include "platform/device/JavaClass.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/storage/SaveStore.h"
@@ -34,6 +35,9 @@ struct BackendOptions {
     std::unique_ptr<platform::SoundPlayer> soundPlayer;
     // The camera backend by name ("synthetic", ...); no cameras when empty.
     std::string camera;
+    // The cameras when the platform brings its own (the browser's); when none is given, the
+    // backend `camera` names.
+    std::unique_ptr<platform::CameraDevices> cameras;
     // The accelerometer by name: "synthetic" for one that tests move, "none" for none; empty for
     // the device's own, through SDL, where it has one.
     std::string sensor;

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/UIPath.h"
+#include "platform/web/BrowserCamera.h"
 
 namespace {
 
@@ -36,4 +37,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* gunsim_locate(const char* path) {
     answer = std::to_string(at.x + static_cast<float>(view.x)) + " " +
              std::to_string(at.y + static_cast<float>(view.y));
     return answer.c_str();
+}
+
+// The browser's camera as the bridge reaches it, for the browser tests of its permission and its
+// torch. The answer to the question is logged by the camera's own code.
+extern "C" EMSCRIPTEN_KEEPALIVE void gunsim_ask_camera() {
+    platform::AskForCamera([](bool, const std::string&) {});
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int gunsim_camera_allowed_now() {
+    return platform::IsCameraAllowed() ? 1 : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void gunsim_flash_torch() {
+    platform::FlashTorch();
 }

@@ -24,6 +24,9 @@ file(GLOB_RECURSE GUNSIM_WEB_ASSETS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/asse
 set_property(TARGET gunsim APPEND PROPERTY LINK_DEPENDS ${GUNSIM_WEB_ASSETS}
                                                        ${CMAKE_CURRENT_LIST_DIR}/PlayerData.js)
 
+# So do the JavaScript libraries of the platform's browser side.
+get_target_property(GUNSIM_WEB_JS_LIBRARIES gunsim_platform_web GUNSIM_JS_LIBRARIES)
+set_property(TARGET gunsim APPEND PROPERTY LINK_DEPENDS ${GUNSIM_WEB_JS_LIBRARIES})
 # The page and what a phone needs to add it to its home screen: the manifest and the app's icon
 # drawn from its SVG at the sizes the manifest and iOS ask for.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)

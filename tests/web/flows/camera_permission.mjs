@@ -1,0 +1,56 @@
+// The camera's permission and torch as the bridge reaches them, through the page's test hooks.
+// Chromium's fake prompt allows whatever is asked and its Permissions API says so from the start,
+// so the other answers come from fresh pages whose browser lacks a part: without the Permissions
+// API the page knows the camera is allowed only once a stream came; without a camera for pages
+// the question is answered with that reason.
+import { App } from '../harness.mjs';
+
+async function call(app, name) {
+  return app.page.evaluate((hook) => Module.ccall(hook, 'number', [], []), name);
+}
+
+async function expectAllowed(app, expected, when) {
+  const allowed = (await call(app, 'gunsim_camera_allowed_now')) === 1;
+  if (allowed !== expected)
+    throw new Error(`${when}: the camera is ${allowed ? '' : 'not '}allowed, but should ${expected ? '' : 'not '}be`);
+}
+
+async function askAndExpect(app, answer) {
+  const since = app.mark();
+  await call(app, 'gunsim_ask_camera');
+  await app.waitFor(answer, { since });
+}
+
+const LACKING = [
+  { lacks: ['permissions'], answer: 'Web: the browser gave the camera', allowedAfter: true },
+  { lacks: ['permissions', 'mediaDevices'], answer: 'Web: the browser refused the camera: this browser offers no camera',
+    allowedAfter: false },
+];
+
+export default async function cameraPermission(app) {
+  await app.waitFor('_currentViewName SelectModeView');
+  const state = await app.page.evaluate(async () => (await navigator.permissions.query({ name: 'camera' })).state);
+  await expectAllowed(app, state === 'granted', `the Permissions API saying ${state}`);
+  const since = app.mark();
+  await call(app, 'gunsim_flash_torch');
+  await app.waitFor('Web: no torch: no camera is in use', { since });
+  await askAndExpect(app, 'Web: the browser gave the camera');
+  await expectAllowed(app, true, 'given');
+
+  for (const { lacks, answer, allowedAfter } of LACKING) {
+    const lacking = await App.open(app.page.browser(), app.url, app.shots);
+    try {
+      await lacking.page.evaluateOnNewDocument((names) => {
+        for (const name of names)
+          Object.defineProperty(navigator, name, { value: undefined });
+      }, lacks);
+      await lacking.reload();
+      await lacking.waitFor('_currentViewName SelectModeView');
+      await expectAllowed(lacking, false, `without ${lacks.join(', ')}, before asking`);
+      await askAndExpect(lacking, answer);
+      await expectAllowed(lacking, allowedAfter, `without ${lacks.join(', ')}, answered`);
+    } finally {
+      await lacking.close();
+    }
+  }
+}

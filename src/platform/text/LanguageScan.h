@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace platform {
 
@@ -20,5 +21,8 @@ struct LanguageHeader {
 // name and direction. Anything else gives none, and the caller parses the file in full, which
 // finds its fault or its language as before.
 std::optional<LanguageHeader> ScanLanguageHeader(std::string_view json);
+
+// The terms of a file the scan vouches for, decoded; none for any other file.
+std::optional<std::unordered_map<std::string, std::string>> ReadPlainTerms(std::string_view json);
 
 }  // namespace platform

@@ -167,14 +167,12 @@ std::vector<std::string> Localization::LanguageCodes() const {
 void Localization::DecodeTerms(size_t index) const {
     if (index >= _undecoded.size() || _undecoded[index].empty())
         return;
-    // The scan has checked the whole file, so this parse finds what the full one at loading
-    // would have found.
-    auto parsed = ParseLanguage(_undecoded[index]);
-    if (parsed) {
-        _languages[index].terms = std::move(parsed.Value().terms);
+    // The scan has vouched for the file, so its terms read as the full parse would read them.
+    if (auto terms = ReadPlainTerms(_undecoded[index])) {
+        _languages[index].terms = std::move(*terms);
     } else {
         EngineLog::Error("Localization: the terms of \"" + _languages[index].code +
-                         "\" cannot be read: " + parsed.Error());
+                         "\" cannot be read");
     }
     _undecoded[index] = std::string();
 }

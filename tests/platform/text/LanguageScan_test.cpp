@@ -13,9 +13,10 @@ namespace platform {
 namespace {
 
 // The scan may decline any file, but a file it vouches for must be the language the full parse
-// reads, with the same code, name and direction.
+// reads, with the same code, name, direction and terms.
 void ExpectTheParseAgrees(const std::string& json) {
     const auto header = ScanLanguageHeader(json);
+    EXPECT_EQ(ReadPlainTerms(json).has_value(), header.has_value()) << json;
     if (!header)
         return;
     const auto parsed = Localization::ParseLanguage(json);
@@ -23,6 +24,7 @@ void ExpectTheParseAgrees(const std::string& json) {
     EXPECT_EQ(header->code, parsed.Value().code) << json;
     EXPECT_EQ(header->name, parsed.Value().name) << json;
     EXPECT_EQ(header->rightToLeft, parsed.Value().rightToLeft) << json;
+    EXPECT_EQ(ReadPlainTerms(json).value(), parsed.Value().terms) << json;
 }
 
 TEST(LanguageScanTest, VouchesOnlyForWellFormedLanguagesOfThePlainForm) {

@@ -46,10 +46,12 @@ StopSignals::StopSignals(std::function<void()> lastWords) : _lastWords(std::move
 
 StopSignals::~StopSignals() {
     _done = true;
+#ifndef GUNSIM_SINGLE_THREAD
     if (_watcher.joinable()) {
         pthread_kill(_watcher.native_handle(), WakeSignal());
         _watcher.join();
     }
+#endif
 }
 
 void StopSignals::Acknowledge() {

@@ -11,11 +11,19 @@
 
 namespace {
 
-sigset_t StopSet() {
+// Sent by the program to its own watcher when the run ends, so that the process does not wait
+// for the watcher's next look (up to its poll) before it can exit.
+int WakeSignal() {
+    return SIGRTMIN + 2;
+}
+
+// The signals the watcher takes: the two that stop the run and its own wake-up.
+sigset_t WatchedSet() {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGTERM);
     sigaddset(&set, SIGINT);
+    sigaddset(&set, WakeSignal());
     return set;
 }
 
@@ -25,7 +33,7 @@ constexpr auto GRACE = std::chrono::milliseconds(300);
 }  // namespace
 
 void StopSignals::BlockInEveryThread() {
-    const sigset_t set = StopSet();
+    const sigset_t set = WatchedSet();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
@@ -38,8 +46,12 @@ StopSignals::StopSignals(std::function<void()> lastWords) : _lastWords(std::move
 
 StopSignals::~StopSignals() {
     _done = true;
-    if (_watcher.joinable())
+#ifndef GUNSIM_SINGLE_THREAD
+    if (_watcher.joinable()) {
+        pthread_kill(_watcher.native_handle(), WakeSignal());
         _watcher.join();
+    }
+#endif
 }
 
 void StopSignals::Acknowledge() {
@@ -51,12 +63,12 @@ void StopSignals::Acknowledge() {
 }
 
 void StopSignals::Watch() {
-    const sigset_t set = StopSet();
+    const sigset_t set = WatchedSet();
     const timespec poll{0, 100'000'000};
     int signal = -1;
-    while (!_done && signal < 0)
+    while (!_done && (signal < 0 || signal == WakeSignal()))
         signal = sigtimedwait(&set, nullptr, &poll);
-    if (signal < 0)
+    if (signal < 0 || signal == WakeSignal())
         return;
     platform::EngineLog::Write(std::string("gunsim: ") +
                                (signal == SIGTERM ? "SIGTERM" : "SIGINT") +

@@ -1,9 +1,13 @@
-// The gun grid while the finger flings it: a list of 40 entries (38 guns and the two
-// advertisement tiles, 20 rows) scrolled 30 reference pixels a frame from end to end, on the
-// whole app headless without drawing. Rows that scroll in are bound to recycled cells; the
-// report counts what a frame allocates once every cell has been made.
+// The gun grid while the finger flings it: the app's grid view filled with a catalogue of 38 to
+// 3,998 guns (the firearms repeated) and its advertisement tiles, 40 to 4,000 entries, scrolled
+// 30 reference pixels a frame from end to end, on the whole app headless, without drawing and
+// drawn by the software renderer at 540 x 960. Rows that scroll in are bound to recycled cells;
+// the report counts what a frame allocates once every cell has been made, and the heap the
+// longer grid holds beyond the shortest (heap_kb: the bytes in use once the grid is filled).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,6 +20,9 @@
 #include "platform/audio/NullSoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/sdl/SdlHeadless.h"
+#include "platform/sdl/SdlLibrary.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/UIView.h"
@@ -28,18 +35,32 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
+enum class Drawing { None, Software };
+
 struct GridApp {
     std::filesystem::path dataDir;
+    std::unique_ptr<platform::SdlLibrary> library;
     std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<platform::SdlHeadless> surface;
+    std::unique_ptr<platform::SceneRenderer> drawing;
     SelectGunViewController* grid = nullptr;
     platform::ListView* list = nullptr;
+    size_t heapBytes = 0;
 
-    GridApp() {
+    explicit GridApp(size_t guns = 38, Drawing drawn = Drawing::None) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "gunsim-grid-bench-XXXXXX").string();
         dataDir = mkdtemp(pattern.data());
         engine = std::make_unique<platform::Engine>(
             platform::EngineSettings{.assetsRoot = GUNSIM_ASSETS_DIR});
+        if (drawn == Drawing::Software) {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            library = std::move(platform::SdlLibrary::Init(platform::SdlVideo::None).Value());
+            surface =
+                std::move(platform::SdlHeadless::Create(540, 960, engine->GetResources()).Value());
+            drawing = std::make_unique<platform::SceneRenderer>(*engine, surface->GetRenderer(),
+                                                                platform::FrameDrawing::OnDemand);
+        }
         BackendOptions options;
         options.dataDir = dataDir;
         options.soundPlayer = std::make_unique<platform::NullSoundPlayer>();
@@ -55,16 +76,21 @@ struct GridApp {
         list = grid->scroller;
         const auto& catalogue =
             engine->GetServices().Resolve<GameDataController>().GetGunByType(GunType::SPECIAL);
-        std::vector<const GunConfig*> guns(catalogue.begin(), catalogue.end());
-        guns.insert(guns.end(), catalogue.begin(), catalogue.end());
-        grid->SetGuns(guns);
+        std::vector<const GunConfig*> entries;
+        entries.reserve(guns);
+        while (entries.size() < guns)
+            entries.push_back(catalogue[entries.size() % catalogue.size()]);
+        grid->SetGuns(entries);
         views.GetView(GameConstants::SELECT_MODE_VIEW_NAME)->Hide(platform::Transition::Instant);
         gridView->Show();
         Run(1);
+        heapBytes = mallinfo2().uordblks;
     }
 
     ~GridApp() {
         engine->GetBackends().Resolve<platform::SaveStore>().Flush();
+        drawing.reset();
+        surface.reset();
         engine.reset();
         std::filesystem::remove_all(dataDir);
     }
@@ -81,14 +107,24 @@ struct GridApp {
             speed = -speed;
         list->SetScrollPosition(position);
         engine->Tick(kFrame);
+        if (drawing)
+            drawing->DrawFrame();
     }
 };
 
+// The guns that make a grid of the benchmark's length with its advertisement tiles.
+size_t GunsFor(int64_t entries) {
+    return static_cast<size_t>(entries) - 2;
+}
+
 void BM_GridFlingFrame(benchmark::State& state) {
-    GridApp app;
+    GridApp app(GunsFor(state.range(0)), static_cast<Drawing>(state.range(1)));
     float position = 0, speed = 30;
-    // Two passes there and back make every cell the list needs and every house ad's texture.
-    const int pass = static_cast<int>(app.list->ScrollableHeight() / speed) + 1;
+    // Two passes there and back make every cell the list needs and every house ad's texture; a
+    // long grid has made them all well before its end.
+    constexpr int kLongestPass = 600;
+    const int pass =
+        std::min(static_cast<int>(app.list->ScrollableHeight() / speed) + 1, kLongestPass);
     for (int i = 0; i < 4 * pass; ++i)
         app.Step(position, speed);
     const size_t cells = app.list->CellCount();
@@ -98,8 +134,14 @@ void BM_GridFlingFrame(benchmark::State& state) {
     ReportAllocations(state, before);
     state.counters["cells"] = static_cast<double>(cells);
     state.counters["cells_made_while_timed"] = static_cast<double>(app.list->CellCount() - cells);
+    state.counters["heap_kb"] = static_cast<double>(app.heapBytes) / 1024;
 }
-BENCHMARK(BM_GridFlingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridFlingFrame)
+    ->ArgNames({"entries", "drawn"})
+    ->ArgsProduct({{40, 400, 4000}, {static_cast<int64_t>(Drawing::None)}})
+    ->Args({40, static_cast<int64_t>(Drawing::Software)})
+    ->Args({4000, static_cast<int64_t>(Drawing::Software)})
+    ->Unit(benchmark::kMicrosecond);
 
 // A slow drag inside one row's height: the same frame without any row scrolling in.
 void BM_GridDragWithinRowFrame(benchmark::State& state) {

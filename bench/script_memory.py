@@ -6,17 +6,23 @@
 Loses and finds the network N times on the mode view, through the Java layer's callbacks; each
 time logs three lines, and no expect ever comes to consume them. The floor is the app running one frame and
 quitting, measured in the same run. Prints both peaks (max RSS) and their ratio.
+
+Linux carries a process's peak resident size across exec, so a child's ru_maxrss is at least the
+size of this script at the fork. The script is therefore written to its file line by line, never
+held whole, and the report gives this process's own peak: a child's figure at or below it says
+nothing about the child.
 """
 
 import argparse
 import os
+import resource
 import subprocess
 import tempfile
 
 
-def peak_rss_mb(command, script, data_dir):
+def peak_rss_mb(command, script_lines, data_dir):
     with tempfile.NamedTemporaryFile("w", suffix=".script", delete=False) as f:
-        f.write(script)
+        f.writelines(script_lines)
         path = f.name
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     child = subprocess.Popen(command + ["--headless", "--script", path, "--data-dir", data_dir],
@@ -35,14 +41,19 @@ def main():
     parser.add_argument("--assets")
     args = parser.parse_args()
     command = [args.gunsim] + (["--assets", args.assets] if args.assets else [])
-    opening = "wait 6.5\n"
-    changes = "callback OnNetworkLost\ncallback OnNetworkAvailable\n" * args.times
+    def long_script():
+        yield "wait 6.5\n"
+        for _ in range(args.times):
+            yield "callback OnNetworkLost\ncallback OnNetworkAvailable\n"
+        yield "quit\n"
+
     with tempfile.TemporaryDirectory() as data:
-        rest = peak_rss_mb(command, "frames 1\nquit\n", data)
+        rest = peak_rss_mb(command, ["frames 1\n", "quit\n"], data)
     with tempfile.TemporaryDirectory() as data:
-        long = peak_rss_mb(command, opening + changes + "quit\n", data)
+        long = peak_rss_mb(command, long_script(), data)
+    own = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
     print(f"{args.times} network changes without an expect: peak {long:.1f} MB; one frame: {rest:.1f} MB; "
-          f"ratio {long / rest:.2f}")
+          f"ratio {long / rest:.2f} (this script's own peak, below which nothing is measured: {own:.1f} MB)")
 
 
 if __name__ == "__main__":

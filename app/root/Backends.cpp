@@ -58,7 +58,7 @@ RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions opt
     if (!options.language.empty()) {
         localization.SetCurrentLanguage(options.language);
     } else if (const auto system =
-                   platform::PickLanguage(options.systemLocales, localization.Languages())) {
+                   platform::PickLanguage(options.systemLocales, localization.LanguageCodes())) {
         localization.SetCurrentLanguage(*system);
     }
     backends.Register<LayoutDirection>(std::make_unique<LayoutDirection>(engine, localization));

@@ -15,19 +15,23 @@ constexpr size_t kMaxParseErrorBytes = 160;
 // any point before it stops at an error.
 std::optional<size_t> FirstTooDeep(std::string_view text) {
     int depth = 0;
-    bool inText = false;
-    bool escaped = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inText) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inText = false;
-        } else if (c == '"') {
-            inText = true;
+        if (c == '"') {
+            // To the quote that ends the text: one after an even run of backslashes, which pair
+            // up as escapes. Every JSON file read at start-up passes through here, most of its
+            // bytes inside texts, so the search goes by quotes, not by bytes.
+            size_t quote = i;
+            size_t backslashes = 1;
+            while (backslashes % 2 != 0) {
+                quote = text.find('"', quote + 1);
+                if (quote == std::string_view::npos)
+                    return std::nullopt;
+                backslashes = 0;
+                while (text[quote - 1 - backslashes] == '\\')
+                    ++backslashes;
+            }
+            i = quote;
         } else if (c == '[' || c == '{') {
             if (++depth > MAX_JSON_DEPTH)
                 return i;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/assets/Sprite.h"
@@ -22,10 +23,37 @@ OwnedSurface Rasterise(SDL_RWops* file, int width, int height) {
     return OwnedSurface(IMG_LoadSizedSVG_RW(file, width, height));
 }
 
+// Which side the picture that fits the box leaves short, told from the file's own size where that
+// is beyond doubt: the short side is more than two pixels short and the growth needed stays well
+// inside the limit. None where it is not, and the fitting picture is rasterised to see.
+enum class ShortSide { Width, Height };
+std::optional<ShortSide> SurelyShort(Vec2 native, int width, int height) {
+    constexpr float kMargin = 2;
+    constexpr float kSafeGrowth = kMaxCoverFactor * 0.95F;
+    if (native.x <= 0 || native.y <= 0)
+        return std::nullopt;
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    const float scale = std::min(w / native.x, h / native.y);
+    const float fitWidth = native.x * scale, fitHeight = native.y * scale;
+    if (h - fitHeight > kMargin && h / fitHeight < kSafeGrowth)
+        return ShortSide::Height;
+    if (w - fitWidth > kMargin && w / fitWidth < kSafeGrowth)
+        return ShortSide::Width;
+    return std::nullopt;
+}
+
 // SDL_image keeps an SVG's aspect ratio, so the picture that fits the box fills it along one side
 // only. Rasterised again to fill the other side as well, it covers the box and is then only ever
-// shrunk along one axis, which keeps its edges sharp.
-OwnedSurface Covering(SDL_RWops* file, int width, int height) {
+// shrunk along one axis, which keeps its edges sharp. Where the file's size says which side falls
+// short, the fitting picture, which would only be thrown away, is not rasterised at all: for a
+// full-screen background that was half of the first frame's drawing.
+OwnedSurface Covering(SDL_RWops* file, int width, int height, Vec2 native) {
+    if (const auto side = SurelyShort(native, width, height)) {
+        OwnedSurface cover =
+            *side == ShortSide::Height ? Rasterise(file, 0, height) : Rasterise(file, width, 0);
+        if (cover)
+            return cover;
+    }
     OwnedSurface fit = Rasterise(file, width, height);
     if (!fit || (fit->w >= width && fit->h >= height))
         return fit;
@@ -58,7 +86,7 @@ OwnedSurface LoadSpriteSurface(const Sprite& sprite, int width, int height) {
         return nullptr;
     if (width < 1 || height < 1)
         return OwnedSurface(IMG_LoadSizedSVG_RW(file.get(), width, height));
-    return Stretched(Covering(file.get(), width, height), width, height);
+    return Stretched(Covering(file.get(), width, height, sprite.nativeSize), width, height);
 }
 
 }  // namespace platform

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/assets/Sprite.h"
 #include "platform/base/Log.h"
+#include "platform/sdl/SdlSpriteSurface.h"
 
 namespace platform {
 
@@ -68,7 +70,11 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Create(const std::string& title, i
 void SdlWindow::SetIcon(const std::filesystem::path& icon) {
     if (icon.empty())
         return;
-    const OwnedSurface picture(IMG_Load(icon.c_str()));
+    // Window managers show an icon at 128 pixels at most. Rasterised at its own 512 it took a
+    // tenth of the window's start-up, and went to the display as a megabyte.
+    constexpr int kIconSize = 128;
+    const OwnedSurface picture(LoadSpriteSurface(
+        Sprite{.path = icon.string(), .file = icon, .nativeSize = {}}, kIconSize, kIconSize));
     if (!picture) {
         EngineLog::Error("Window: no icon from " + icon.string() + ": " + IMG_GetError());
         return;

@@ -9,6 +9,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/text/BidiText.h"
+#include "platform/text/LanguageScan.h"
 
 namespace platform {
 
@@ -25,6 +26,23 @@ struct Localization::ChangeToken::Listeners {
                            [id](const Entry& e) { return e.id == id; });
     }
 };
+
+namespace {
+
+// The language of a file's text. When the scan vouches for the file, its terms are left
+// undecoded in the text, which moves to `undecoded`.
+Result<Language> ReadLanguage(std::string text, std::string& undecoded) {
+    auto header = ScanLanguageHeader(text);
+    if (!header)
+        return Localization::ParseLanguage(text);
+    undecoded = std::move(text);
+    return Result<Language>::Ok(Language{.code = std::move(header->code),
+                                         .name = std::move(header->name),
+                                         .rightToLeft = header->rightToLeft,
+                                         .terms = {}});
+}
+
+}  // namespace
 
 Localization::ChangeToken::ChangeToken(ChangeToken&& other) noexcept
     : _listeners(std::move(other._listeners)), _id(std::exchange(other._id, 0)) {}
@@ -103,11 +121,14 @@ std::unique_ptr<Localization> Localization::LoadFolder(const std::filesystem::pa
     std::sort(files.begin(), files.end());
 
     std::vector<Language> languages;
+    std::vector<std::string> undecoded;
     for (const auto& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
-        auto language = in ? ParseLanguage(bytes.str()) : Result<Language>::Fail("cannot be read");
+        std::string undecodedTerms;
+        auto language = in ? ReadLanguage(bytes.str(), undecodedTerms)
+                           : Result<Language>::Fail("cannot be read");
         if (!language) {
             EngineLog::Error("Localization: skipped " + file.string() + ": " + language.Error());
             continue;
@@ -122,8 +143,38 @@ std::unique_ptr<Localization> Localization::LoadFolder(const std::filesystem::pa
             continue;
         }
         languages.push_back(std::move(language.Value()));
+        undecoded.push_back(std::move(undecodedTerms));
     }
-    return std::make_unique<Localization>(std::move(languages));
+    auto localization = std::make_unique<Localization>(std::move(languages));
+    localization->_undecoded = std::move(undecoded);
+    return localization;
+}
+
+const std::vector<Language>& Localization::Languages() const {
+    for (size_t i = 0; i < _languages.size(); ++i)
+        DecodeTerms(i);
+    return _languages;
+}
+
+std::vector<std::string> Localization::LanguageCodes() const {
+    std::vector<std::string> codes;
+    codes.reserve(_languages.size());
+    for (const Language& language : _languages)
+        codes.push_back(language.code);
+    return codes;
+}
+
+void Localization::DecodeTerms(size_t index) const {
+    if (index >= _undecoded.size() || _undecoded[index].empty())
+        return;
+    // The scan has vouched for the file, so its terms read as the full parse would read them.
+    if (auto terms = ReadPlainTerms(_undecoded[index])) {
+        _languages[index].terms = std::move(*terms);
+    } else {
+        EngineLog::Error("Localization: the terms of \"" + _languages[index].code +
+                         "\" cannot be read");
+    }
+    _undecoded[index] = std::string();
 }
 
 const Language* Localization::Current() const {
@@ -154,6 +205,7 @@ void Localization::SetCurrentLanguage(std::string_view nameOrCode) {
     const auto index = static_cast<size_t>(found - _languages.begin());
     if (index == _current)
         return;
+    DecodeTerms(index);
     _current = index;
     NotifyChange();
 }
@@ -161,6 +213,7 @@ void Localization::SetCurrentLanguage(std::string_view nameOrCode) {
 std::string Localization::GetTermTranslation(std::string_view term, RightToLeftFix fix) const {
     const Language* language = Current();
     if (language) {
+        DecodeTerms(_current);
         const auto found = language->terms.find(std::string(term));
         if (found != language->terms.end())
             return fix == RightToLeftFix::On && language->rightToLeft

@@ -64,7 +64,10 @@ public:
     // {"code": "en", "name": "English", "rightToLeft": false, "terms": {"key": "text", ...}}
     static Result<Language> ParseLanguage(std::string_view json);
 
-    const std::vector<Language>& Languages() const { return _languages; }
+    // Every language with its terms; decodes the terms of those not used yet.
+    const std::vector<Language>& Languages() const;
+    // The codes of the languages, in their order, without decoding any terms.
+    std::vector<std::string> LanguageCodes() const;
     // The current language's name, or an empty text when there are no languages.
     std::string CurrentLanguage() const;
     std::string CurrentLanguageCode() const;
@@ -83,10 +86,15 @@ public:
 
 private:
     const Language* Current() const;
+    // The language's terms, decoded from its file's text the first time they are needed.
+    void DecodeTerms(size_t index) const;
     static std::string FixRightToLeft(std::string_view text);
     void NotifyChange();
 
-    std::vector<Language> _languages;
+    // Decoding every language's terms took most of start-up; the file's text of a language whose
+    // terms are not decoded yet waits in _undecoded, empty once they are.
+    mutable std::vector<Language> _languages;
+    mutable std::vector<std::string> _undecoded;
     size_t _current = 0;
     std::shared_ptr<ChangeToken::Listeners> _listeners;
     mutable std::unordered_set<std::string> _reportedMissing;

@@ -17,15 +17,14 @@ std::string LanguagePart(const std::string& locale) {
 }  // namespace
 
 std::optional<std::string> PickLanguage(const std::vector<std::string>& preferredLocales,
-                                        const std::vector<Language>& available) {
+                                        const std::vector<std::string>& availableCodes) {
     for (const std::string& locale : preferredLocales) {
         const std::string language = LanguagePart(locale);
         if (language.empty() || language == "c" || language == "posix")
             continue;
-        const auto found = std::find_if(available.begin(), available.end(),
-                                        [&](const Language& l) { return l.code == language; });
-        if (found != available.end())
-            return found->code;
+        if (std::find(availableCodes.begin(), availableCodes.end(), language) !=
+            availableCodes.end())
+            return language;
     }
     return std::nullopt;
 }

@@ -53,6 +53,26 @@ TEST(LocalizationTest, LoadsTheLanguagesOfAFolderAndSkipsDamagedFiles) {
     EXPECT_FALSE(capture.Contains("notes.txt"));
 }
 
+TEST(LocalizationTest, ALanguageOfAFolderHasItsTermsWhenChosenAndInTheList) {
+    const TempDir folder;
+    folder.Write("de.json", R"({"code": "de", "name": "Deutsch", "terms": {"hello": "Hallo"}})");
+    folder.Write("en.json", R"({"code": "en", "name": "English", "terms": {"hello": "Hello"}})");
+    folder.Write("fr.json",
+                 R"({"code": "fr", "name": "Français", "terms": {"hello": "Bonjour \u00e0"}})");
+    const LogCapture capture;
+    const auto localization = Localization::LoadFolder(folder.Path());
+
+    EXPECT_EQ(localization->LanguageCodes(), (std::vector<std::string>{"de", "en", "fr"}));
+    EXPECT_EQ(localization->GetTermTranslation("hello"), "Hello");
+    localization->SetCurrentLanguage("de");
+    EXPECT_EQ(localization->GetTermTranslation("hello"), "Hallo");
+    localization->SetCurrentLanguage("Français");
+    EXPECT_EQ(localization->GetTermTranslation("hello"), "Bonjour à");
+    for (const Language& language : localization->Languages())
+        EXPECT_EQ(language.terms.size(), 1u) << language.code;
+    EXPECT_TRUE(capture.Lines().empty());
+}
+
 TEST(LocalizationTest, AMissingFolderGivesNoLanguagesAndTermsStayKeys) {
     const LogCapture capture;
     const auto localization = Localization::LoadFolder("/nonexistent/gunsim/Localization");

@@ -6,10 +6,7 @@ namespace platform {
 namespace {
 
 TEST(PreferredLanguageTest, TheFirstPreferredLocaleTheAppSpeaksWins) {
-    std::vector<Language> ours(3);
-    ours[0].code = "en";
-    ours[1].code = "de";
-    ours[2].code = "pt";
+    const std::vector<std::string> ours = {"en", "de", "pt"};
     const struct {
         std::vector<std::string> preferred;
         std::optional<std::string> picked;

@@ -4,7 +4,7 @@
 target_compile_definitions(gunsim PRIVATE GUNSIM_VERSION="${PROJECT_VERSION}"
                                           GUNSIM_DEFAULT_ASSETS="/assets")
 target_sources(gunsim PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TestHooks.cpp)
-target_link_libraries(gunsim PRIVATE gunsim_platform_web)
+target_link_libraries(gunsim PRIVATE gunsim_platform_web gunsim_bridge_web)
 set_target_properties(gunsim PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_link_options(gunsim PRIVATE
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"

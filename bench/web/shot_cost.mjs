@@ -18,8 +18,10 @@ export default async function shotCost(app) {
   await openServicePistol(app, 'bench');
   const shots = await timeEachFrame(app, 'gunsim_time_shots');
   const bridge = await timeEachFrame(app, 'gunsim_time_shot_bridge_calls');
+  const sounds = await timeEachFrame(app, 'gunsim_time_shot_sounds');
   console.log(`web: a shot, ${SHOTS_A_FRAME} a frame over ${FRAMES - WARM_UP} frames: ${spread(shots)}`);
   console.log(`web: ... of which the bridge's vibration and torch: ${spread(bridge)}`);
+  console.log(`web: ... and the sound player's play call: ${spread(sounds)}`);
 }
 
 // Each frame the page runs the hook for SHOTS_A_FRAME shots; the milliseconds of one, for every
@@ -30,7 +32,7 @@ async function timeEachFrame(app, hook) {
     const step = () => {
       const ms = Module.ccall(name, 'number', ['number'], [shots]);
       if (ms < 0)
-        return reject(new Error('no gun screen with that many shots'));
+        return reject(new Error(`${name}: no gun screen with that many shots or sounds`));
       taken.push(ms / shots);
       if (taken.length < frames)
         requestAnimationFrame(step);

@@ -24,7 +24,11 @@ SdlInput::~SdlInput() {
 
 // Mouse positions come in window points, which differ from the renderer's pixels on a
 // high-density display, and the app draws in a viewport inside the window.
-Vec2 SdlInput::ToPixels(float x, float y) const {
+Vec2 SdlInput::ToPixels(int x, int y) const {
+    return PointToPixels(static_cast<float>(x), static_cast<float>(y));
+}
+
+Vec2 SdlInput::PointToPixels(float x, float y) const {
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(_window.Handle(), &windowW, &windowH);
     int outputW = 1, outputH = 1;
@@ -38,7 +42,7 @@ Vec2 SdlInput::ToPixels(float x, float y) const {
 Vec2 SdlInput::TouchToPixels(float x, float y) const {
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(_window.Handle(), &windowW, &windowH);
-    return ToPixels(x * static_cast<float>(windowW), y * static_cast<float>(windowH));
+    return PointToPixels(x * static_cast<float>(windowW), y * static_cast<float>(windowH));
 }
 
 void SdlInput::UpdateScreenSize() {
@@ -77,34 +81,29 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
                 break;
             if (event.button.button == SDL_BUTTON_LEFT && _fireKey == 0 && !_fingerDown) {
                 _fingerDown = true;
-                pointer.Handle(PointerPhase::Down, ToPixels(static_cast<float>(event.button.x),
-                                                            static_cast<float>(event.button.y)));
+                pointer.Handle(PointerPhase::Down, ToPixels(event.button.x, event.button.y));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && _fingerDown && !_touch &&
                 event.button.which != SDL_TOUCH_MOUSEID) {
                 _fingerDown = false;
-                pointer.Handle(PointerPhase::Up, ToPixels(static_cast<float>(event.button.x),
-                                                          static_cast<float>(event.button.y)));
+                pointer.Handle(PointerPhase::Up, ToPixels(event.button.x, event.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || _touch)
                 break;
             if (_fingerDown)
-                pointer.Handle(PointerPhase::Move, ToPixels(static_cast<float>(event.motion.x),
-                                                            static_cast<float>(event.motion.y)));
+                pointer.Handle(PointerPhase::Move, ToPixels(event.motion.x, event.motion.y));
             else
-                pointer.Hover(ToPixels(static_cast<float>(event.motion.x),
-                                       static_cast<float>(event.motion.y)));
+                pointer.Hover(ToPixels(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEWHEEL: {
             const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            pointer.HandleWheel(ToPixels(static_cast<float>(x), static_cast<float>(y)),
-                                flip * event.wheel.preciseY);
+            pointer.HandleWheel(ToPixels(x, y), flip * event.wheel.preciseY);
             break;
         }
         case SDL_KEYDOWN:

@@ -35,7 +35,8 @@ public:
     void HandleUntil(std::chrono::steady_clock::time_point deadline);
 
 private:
-    Vec2 ToPixels(float x, float y) const;
+    Vec2 ToPixels(int x, int y) const;
+    Vec2 PointToPixels(float x, float y) const;
     // A touch's place comes as a fraction of the window.
     Vec2 TouchToPixels(float x, float y) const;
     void UpdateScreenSize();

@@ -1,8 +1,8 @@
 #include "bridge/web/WebBridge.h"
 
-#include <utility>
+#include <string>
 
-#include "bridge/VornConstants.h"
+#include "bridge/SdkAnswer.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/web/BrowserApi.h"
@@ -11,11 +11,6 @@
 using platform::Log;
 
 namespace {
-
-void Send(platform::Engine& engine, std::string_view method, std::string text) {
-    engine.SendNamedMessage(std::string(VornConstants::SDK_OBJECT_NAME), std::string(method),
-                            std::move(text));
-}
 
 void NoBrowserService(std::string_view call) {
     Log::Info("Web: " + std::string(call) + ": a browser has no such service; nothing is done");
@@ -29,7 +24,7 @@ WebBridge::WebBridge(platform::Engine& engine) : _engine(engine), _ads(engine) {
         if (alive.expired())
             return;
         Log::Info(online ? "Web: the browser is online" : "Web: the browser is offline");
-        Send(engine, online ? "OnNetworkAvailable" : "OnNetworkLost", {});
+        SendSdkAnswer(engine, online ? "OnNetworkAvailable" : "OnNetworkLost", {});
     });
 }
 
@@ -108,10 +103,10 @@ void WebBridge::RequestCameraPermission() {
             return;
         if (granted) {
             Log::Info("Web: the browser grants the camera");
-            Send(engine, "OnCameraPermissionGranted", {});
+            SendSdkAnswer(engine, "OnCameraPermissionGranted", {});
             return;
         }
         Log::Info("Web: the browser denies the camera: " + why);
-        Send(engine, "OnCameraPermissionDenied", "ShowAlert");
+        SendSdkAnswer(engine, "OnCameraPermissionDenied", "ShowAlert");
     });
 }

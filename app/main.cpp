@@ -42,6 +42,10 @@
 #include "root/JavaStartup.h"
 #endif
 #ifdef __EMSCRIPTEN__
+#include "bridge/web/WebBridge.h"
+#include "platform/ui/BackButton.h"
+#include "platform/web/BrowserPage.h"
+#include "platform/web/BrowserUrlOpener.h"
 #include "platform/web/PlayerData.h"
 #include "platform/web/WebCameraDevices.h"
 #include "platform/web/WebMainLoop.h"
@@ -101,6 +105,12 @@ int RunWindow(platform::Engine& engine, const AppOptions& options,
     // The browser paces the frames and must get control back between them.
     platform::WebQueues queues(engine);
     ExposeToBrowserTests(engine, *window.Value());
+    platform::KeepPageStill();
+    platform::StartSoundAtFirstGesture();
+    // The press waits for the frame, as the back key's does.
+    platform::WatchBackGesture([&engine] {
+        engine.PostToMainThread([&engine] { platform::BackButton::Of(engine).Press(); });
+    });
     // The first picture on the page is what start-up time is measured to.
     platform::RunOnAnimationFrames([&engine, &drawing, announced = false]() mutable {
         engine.Tick(0);
@@ -190,9 +200,14 @@ int RunApp(const AppOptions& options) {
     if (!options.headless)
         backends.systemLocales = platform::SystemLocales();
     backends.url = options.url;
+#ifdef __EMSCRIPTEN__
+    backends.bridge = !options.bridge.empty() ? options.bridge : "web";
+    backends.webBridge = [](platform::Engine& app) { return std::make_unique<WebBridge>(app); };
+#else
     backends.bridge = !options.bridge.empty() ? options.bridge
                       : options.headless      ? "editor"
                                               : "demo";
+#endif
     backends.traceBridge = options.traceBridge;
     backends.traceSound = options.traceSound;
     backends.camera = options.camera;
@@ -200,8 +215,12 @@ int RunApp(const AppOptions& options) {
     backends.cameras = std::make_unique<platform::WebCameraDevices>();
 #endif
     backends.sensor = options.sensor;
+#ifdef __EMSCRIPTEN__
+    backends.urlOpener = std::make_unique<platform::BrowserUrlOpener>();
+#else
     if (!options.headless)
         backends.urlOpener = std::make_unique<platform::SdlUrlOpener>();
+#endif
     // Printing the schedule only reads: no sound device, and the log keeps out of the listing.
     if (options.printNotifications) {
         platform::SetLogToStdout(false);
@@ -342,8 +361,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"synthetic", "none"}));
     cli.add_option("--bridge", options.bridge,
                    "bridge to the Android layer: editor (stand-alone, headless default), demo "
-                   "(ads, camera; the window's default) or java (the desktop Java layer over JNI)")
-        ->check(CLI::IsMember({"editor", "demo", "android", "java"}));
+                   "(ads, camera; the window's default), java (the desktop Java layer over JNI) or "
+                   "web (the browser's services; the browser build's default)")
+        ->check(CLI::IsMember({"editor", "demo", "android", "java", "web"}));
     cli.add_option("--now", options.now, "the local time the app reads, YYYY-MM-DDTHH:MM:SS");
     cli.add_flag("--notifications", options.printNotifications,
                  "print the stored notification schedule and exit");

@@ -75,11 +75,13 @@ RegisteredBackends RegisterBackends(platform::Engine& engine, BackendOptions opt
         std::make_unique<platform::DeepLinks>(std::move(options.url)));
     auto settings = std::make_unique<BridgeSettings>();
     settings->trace = options.traceBridge;
+    settings->webBridge = std::move(options.webBridge);
     if (!options.bridge.empty()) {
         settings->kind = BridgeSettings::ParseKind(options.bridge);
         if (!settings->kind) {
-            platform::EngineLog::Error("unknown bridge \"" + options.bridge +
-                                       "\" (editor, demo, android); the default bridge is used");
+            platform::EngineLog::Error(
+                "unknown bridge \"" + options.bridge +
+                "\" (editor, demo, android, web); the default bridge is used");
         }
     }
     backends.Register<BridgeSettings>(std::move(settings));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/BridgeSettings.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/device/CameraDevices.h"
 #include "platform/device/JavaClass.h"
@@ -43,8 +44,11 @@ struct BackendOptions {
     std::string sensor;
     // The link the app was started with; empty for a normal start.
     std::string url;
-    // The app-wide bridge: "editor", "demo" or "android"; empty chooses by the Java layer present.
+    // The app-wide bridge: "editor", "demo", "android" or "web"; empty chooses by the Java layer
+    // present.
     std::string bridge;
+    // Makes the web bridge; only the browser build has one.
+    BridgeSettings::Factory webBridge;
     // Every call of the app-wide bridge is written to the log with its arguments.
     bool traceBridge = false;
     // Every play call of the sound player is written to the log with its clip and volume.

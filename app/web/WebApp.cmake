@@ -3,8 +3,9 @@
 # can serve. emcc's own page is not used: its minifier needs Debian's python.
 target_compile_definitions(gunsim PRIVATE GUNSIM_VERSION="${PROJECT_VERSION}"
                                           GUNSIM_DEFAULT_ASSETS="/assets")
-target_sources(gunsim PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TestHooks.cpp)
-target_link_libraries(gunsim PRIVATE gunsim_platform_web)
+target_sources(gunsim PRIVATE ${CMAKE_CURRENT_LIST_DIR}/TestHooks.cpp
+                              ${CMAKE_CURRENT_LIST_DIR}/ShotTiming.cpp)
+target_link_libraries(gunsim PRIVATE gunsim_platform_web gunsim_bridge_web)
 gunsim_web_precompiled(gunsim)
 set_target_properties(gunsim PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_link_options(gunsim PRIVATE

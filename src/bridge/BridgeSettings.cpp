@@ -4,6 +4,7 @@
 #include "bridge/DemoBridge.h"
 #include "bridge/EditorBridge.h"
 #include "bridge/TracingBridge.h"
+#include "platform/base/Log.h"
 #include "platform/device/JavaClass.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Services.h"
@@ -15,6 +16,8 @@ std::optional<BridgeKind> BridgeSettings::ParseKind(std::string_view name) {
         return BridgeKind::Demo;
     if (name == "android")
         return BridgeKind::Android;
+    if (name == "web")
+        return BridgeKind::Web;
     return std::nullopt;
 }
 
@@ -30,7 +33,13 @@ std::unique_ptr<IVornBridge> BridgeSettings::CreateAppBridge(platform::Services&
         bridge = std::make_unique<AndroidBridge>(javaClass);
     } else if (kind == BridgeKind::Demo) {
         bridge = std::make_unique<DemoBridge>(platform::Engine::Current());
+    } else if (kind == BridgeKind::Web && settings && settings->webBridge) {
+        bridge = settings->webBridge(platform::Engine::Current());
     } else {
+        if (kind == BridgeKind::Web)
+            platform::EngineLog::Error(
+                "the web bridge exists only in the browser build; the "
+                "stand-alone bridge is used");
         bridge = std::make_unique<EditorBridge>();
     }
     if (settings && settings->trace)

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "bridge/SdkAnswer.h"
 #include "bridge/SimpleJson.h"
-#include "bridge/VornConstants.h"
 #include "platform/assets/Templates.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
@@ -30,11 +30,6 @@ T* FindIn(GameObject& root, std::string_view path) {
 
 bool IsUp(const Ref<GameObject>& overlay) {
     return overlay && !overlay->IsDestroyRequested();
-}
-
-void Send(platform::Engine& engine, std::string_view method, std::string text) {
-    engine.SendNamedMessage(std::string(VornConstants::SDK_OBJECT_NAME), std::string(method),
-                            std::move(text));
 }
 
 }  // namespace
@@ -105,7 +100,7 @@ void DemoBridge::ShowVideoAds(Text /*placement*/, int32_t requestCode) {
 void DemoBridge::RequestCameraPermission() {
     // The phone asks only once; later requests are answered at once.
     if (_permission->granted)
-        return Send(_engine, "OnCameraPermissionGranted", {});
+        return SendSdkAnswer(_engine, "OnCameraPermissionGranted", {});
     if (IsUp(_permissionDialog))
         return;
     Log::Info("Demo: asks for the camera permission");
@@ -186,7 +181,7 @@ GameObject* DemoBridge::OpenOverlay(std::string_view path) {
 }
 
 void DemoBridge::AnswerAtOnce(std::string_view method, std::string text) {
-    Send(_engine, method, std::move(text));
+    SendSdkAnswer(_engine, method, std::move(text));
 }
 
 platform::Routine DemoBridge::CountDown(Ref<GameObject> overlay, std::string code) {
@@ -218,5 +213,5 @@ void DemoBridge::Finish(const Ref<GameObject>& overlay, std::string_view method,
         return;
     platform::Engine& engine = overlay->GetEngine();
     engine.Destroy(*overlay);
-    Send(engine, method, std::move(text));
+    SendSdkAnswer(engine, method, std::move(text));
 }

@@ -75,6 +75,8 @@ TEST_F(NativeBridgeStartTest, TheRootsBridgeFollowsTheOptionAndTheJavaLayerPrese
         bool realJava;
         bool trace;
         const std::type_info& expected;
+        // Whether the build has a web bridge: the browser build's makes it (a demo bridge here).
+        bool webBuild = false;
     };
     const Case cases[] = {
         {"", false, false, typeid(EditorBridge)},
@@ -84,6 +86,10 @@ TEST_F(NativeBridgeStartTest, TheRootsBridgeFollowsTheOptionAndTheJavaLayerPrese
         {"android", false, false, typeid(AndroidBridge)},
         {"android", true, true, typeid(AndroidBridge)},
         {"bogus", false, false, typeid(EditorBridge)},
+        {"web", false, false, typeid(DemoBridge), true},
+        {"web", false, true, typeid(DemoBridge), true},
+        {"web", false, false, typeid(EditorBridge)},
+        {"", false, false, typeid(EditorBridge), true},
     };
     for (const Case& c : cases) {
         BackendOptions options;
@@ -91,10 +97,23 @@ TEST_F(NativeBridgeStartTest, TheRootsBridgeFollowsTheOptionAndTheJavaLayerPrese
         options.traceBridge = c.trace;
         if (c.realJava)
             options.javaClass = std::make_unique<RecordingJavaClass>();
+        platform::Engine* madeFor = nullptr;
+        if (c.webBuild) {
+            options.webBridge = [&madeFor](platform::Engine& app) {
+                madeFor = &app;
+                return std::make_unique<DemoBridge>(app);
+            };
+        }
+        log.Clear();
         IVornBridge& bridge = Start(std::move(options)).NativeBridge();
         EXPECT_EQ(KindOf(bridge), c.expected) << c.bridge << " " << c.realJava;
         EXPECT_EQ(dynamic_cast<TracingBridge*>(&bridge) != nullptr, c.trace) << c.bridge;
         EXPECT_EQ(log.Contains("unknown bridge \"bogus\""), c.bridge == "bogus");
+        const bool webMade = c.webBuild && c.bridge == "web";
+        EXPECT_EQ(madeFor, webMade ? engine.get() : nullptr) << c.bridge << " " << c.webBuild;
+        EXPECT_EQ(log.Contains("the web bridge exists only in the browser build"),
+                  c.bridge == "web" && !c.webBuild)
+            << c.webBuild;
     }
 }
 

@@ -198,6 +198,14 @@ export class App {
     return path;
   }
 
+  // The page opened again with program arguments (each an `arg` of its address): the log
+  // starts again.
+  async restart(args) {
+    this.lines = [];
+    const query = args.map((arg) => `arg=${encodeURIComponent(arg)}`).join('&');
+    await this.page.goto(query ? `${this.url}?${query}` : this.url);
+  }
+
   // A reload of the page: the log starts again.
   async reload() {
     this.lines = [];

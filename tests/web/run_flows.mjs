@@ -1,9 +1,10 @@
 // Runs the browser checks of flows/ (or those named) against one served build, each flow in a
 // fresh browser context on a fresh page of the app, and keeps their screenshots.
 //   GUNSIM_WEB_NODE_MODULES=DIR node tests/web/run_flows.mjs BUILD_DIR SHOTS_DIR [FLOW...]
+// (a FLOW ending in .mjs is a path, such as a benchmark of bench/web)
 // (tests/web/run.sh installs the driver outside the tree and sets the folder.)
 import { mkdirSync, readdirSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { App, launchBrowser, serve } from './harness.mjs';
@@ -19,7 +20,9 @@ const browser = await launchBrowser();
 const failed = [];
 try {
   for (const name of names) {
-    const { default: flow } = await import(pathToFileURL(join(flowsDir, `${name}.mjs`)));
+    // A name ending in .mjs is a file of its own (a benchmark of bench/web), else a flow of flows/.
+    const file = name.endsWith('.mjs') ? resolve(name) : join(flowsDir, `${name}.mjs`);
+    const { default: flow } = await import(pathToFileURL(file));
     const started = Date.now();
     const app = await App.open(browser, server.url, shots);
     try {

@@ -25,6 +25,10 @@ SdlInput::~SdlInput() {
 // Mouse positions come in window points, which differ from the renderer's pixels on a
 // high-density display, and the app draws in a viewport inside the window.
 Vec2 SdlInput::ToPixels(int x, int y) const {
+    return PointToPixels(static_cast<float>(x), static_cast<float>(y));
+}
+
+Vec2 SdlInput::PointToPixels(float x, float y) const {
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(_window.Handle(), &windowW, &windowH);
     int outputW = 1, outputH = 1;
@@ -32,8 +36,13 @@ Vec2 SdlInput::ToPixels(int x, int y) const {
     const float sx = static_cast<float>(outputW) / static_cast<float>(std::max(windowW, 1));
     const float sy = static_cast<float>(outputH) / static_cast<float>(std::max(windowH, 1));
     const PixelRect& view = _window.Viewport();
-    return {static_cast<float>(x) * sx - static_cast<float>(view.x),
-            static_cast<float>(y) * sy - static_cast<float>(view.y)};
+    return {x * sx - static_cast<float>(view.x), y * sy - static_cast<float>(view.y)};
+}
+
+Vec2 SdlInput::TouchToPixels(float x, float y) const {
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(_window.Handle(), &windowW, &windowH);
+    return PointToPixels(x * static_cast<float>(windowW), y * static_cast<float>(windowH));
 }
 
 void SdlInput::UpdateScreenSize() {
@@ -62,19 +71,29 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
             else if (event.window.event == SDL_WINDOWEVENT_LEAVE)
                 pointer.EndHover();
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            HandleTouch(event);
+            break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && _fireKey == 0) {
+            if (event.button.which == SDL_TOUCH_MOUSEID)
+                break;
+            if (event.button.button == SDL_BUTTON_LEFT && _fireKey == 0 && !_fingerDown) {
                 _fingerDown = true;
                 pointer.Handle(PointerPhase::Down, ToPixels(event.button.x, event.button.y));
             }
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && _fingerDown) {
+            if (event.button.button == SDL_BUTTON_LEFT && _fingerDown && !_touch &&
+                event.button.which != SDL_TOUCH_MOUSEID) {
                 _fingerDown = false;
                 pointer.Handle(PointerPhase::Up, ToPixels(event.button.x, event.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || _touch)
+                break;
             if (_fingerDown)
                 pointer.Handle(PointerPhase::Move, ToPixels(event.motion.x, event.motion.y));
             else
@@ -94,6 +113,31 @@ void SdlInput::HandleEvent(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void SdlInput::HandleTouch(const SDL_Event& event) {
+    PointerDispatcher& pointer = PointerDispatcher::Of(_engine);
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    const Vec2 at = TouchToPixels(touch.x, touch.y);
+    if (event.type == SDL_FINGERDOWN) {
+        // A second finger, or a finger while the mouse or a fire key holds the pointer, is no
+        // second press: the app has one finger.
+        if (_fingerDown || _fireKey != 0)
+            return;
+        _touch = touch.fingerId;
+        _fingerDown = true;
+        pointer.Handle(PointerPhase::Down, at);
+        return;
+    }
+    if (_touch != touch.fingerId)
+        return;
+    if (event.type == SDL_FINGERMOTION) {
+        pointer.Handle(PointerPhase::Move, at);
+        return;
+    }
+    _touch.reset();
+    _fingerDown = false;
+    pointer.Handle(PointerPhase::Up, at);
 }
 
 void SdlInput::HandleKey(const SDL_KeyboardEvent& key) {

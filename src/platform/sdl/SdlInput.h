@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -12,8 +14,9 @@ namespace platform {
 
 class SdlWindow;
 
-// The window's events at the start of each frame: the mouse (and touch, which SDL turns into
-// the mouse) is the finger, the wheel scrolls the list under the pointer, the keys act as
+// The window's events at the start of each frame: the mouse or the first finger on a touch
+// screen is the finger (further fingers and the mouse events SDL makes up from touches are let
+// go), the wheel scrolls the list under the pointer, the keys act as
 // KeyActions maps them (the back button, the fire area held by a key, full screen, quit), a
 // resize lays the screen out again, and closing the window asks the loop to stop.
 class SdlInput final : public FrameSystem {
@@ -33,8 +36,12 @@ public:
 
 private:
     Vec2 ToPixels(int x, int y) const;
+    Vec2 PointToPixels(float x, float y) const;
+    // A touch's place comes as a fraction of the window.
+    Vec2 TouchToPixels(float x, float y) const;
     void UpdateScreenSize();
     void HandleEvent(const SDL_Event& event);
+    void HandleTouch(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key);
     // A fire key is down or up: the finger on the fire area's centre, when it is showing.
     void PressFireArea(int key);
@@ -45,6 +52,8 @@ private:
     const std::string _fireArea;
     bool _quit = false;
     bool _fingerDown = false;
+    // The touch that drives the finger, while one does.
+    std::optional<int64_t> _touch;
     // The key that holds the fire area down, or 0.
     int _fireKey = 0;
     Vec2 _firePoint;

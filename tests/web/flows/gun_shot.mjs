@@ -1,0 +1,42 @@
+import { afterInterstitial, lineIndex, openServicePistol } from '../steps.mjs';
+
+// The browser holds sound back until the first touch, which starts it; a gun opened from the
+// mode view then fires one shot at one tap of its fire area: the sound player's play call, then
+// the browser's vibration. The browser's back returns to the grid and Escape to the mode view.
+export default async function gunShot(app) {
+  await app.restart(['--trace-sound']);
+  await app.waitFor('_currentViewName SelectModeView');
+  const before = await app.page.evaluate(() => Module.SDL2.audioContext.state);
+  if (before !== 'suspended')
+    throw new Error(`the audio context is ${before} before any touch; the check proves nothing`);
+  await openServicePistol(app, 'shot');
+  if (!app.saw('Web: sound on'))
+    throw new Error('the first touches did not start the sound');
+
+  const fired = app.mark();
+  await app.tap('GunView/fireAera');
+  await app.waitFor('Web: vibrates', { since: fired });
+  const played = lineIndex(app, 'sound: Play(Sounds/Guns/', fired);
+  if (played < 0 || played > lineIndex(app, 'Web: vibrates', fired))
+    throw new Error('no play call before the vibration');
+  const state = await app.page.evaluate(() => Module.SDL2.audioContext.state);
+  if (state !== 'running')
+    throw new Error(`the shot was fired with the audio context ${state}`);
+  await app.shot('shot-fired');
+
+  let since = app.mark();
+  await app.page.evaluate(() => history.back());
+  await app.waitFor('Web: the browser\'s back', { since });
+  await app.waitFor('_currentViewName SelectGunView', { since });
+  const shots = app.lines.slice(fired).filter((line) => line.includes('sound: Play(Sounds/Guns/'));
+  if (shots.length !== 1)
+    throw new Error(`one tap fired ${shots.length} shots`);
+  await afterInterstitial(app, since);
+  await app.shot('shot-back-grid');
+
+  since = app.mark();
+  await app.back();
+  await app.waitFor('_currentViewName SelectModeView', { since });
+  await afterInterstitial(app, since);
+  await app.shot('shot-back-mode');
+}

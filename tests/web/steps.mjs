@@ -1,0 +1,38 @@
+// Steps that several browser flows share, as the headless scripts take them.
+import { TIMEOUT_MS } from './harness.mjs';
+
+// Resolves once a control of that path is showing (or, with shown false, none is): a popup
+// writes no line of its own when it comes up.
+export async function waitForControl(app, path, { shown = true } = {}) {
+  await app.page.waitForFunction(
+    (controlPath, wanted) => (Module.ccall('gunsim_locate', 'string', ['string'], [controlPath]) !== '') === wanted,
+    { timeout: TIMEOUT_MS }, path, shown);
+}
+
+// Each app view that appears brings the demo interstitial, which takes every touch until it
+// closes itself.
+export async function afterInterstitial(app, since) {
+  await app.waitFor('Demo: shows an interstitial', { since });
+  await app.waitFor('[Plim] OnShowInterAds', { since });
+}
+
+// From the start of the page to the service pistol's screen, ready to fire. The shots are named
+// after the flow.
+export async function openServicePistol(app, flow) {
+  await app.waitFor('_currentViewName SelectModeView');
+  let since = app.mark();
+  await app.tap('SelectModeView/specialGunModeButton');
+  await app.waitFor('Open Select Gun View: SPECIAL', { since });
+  await afterInterstitial(app, since);
+  await app.shot(`${flow}-grid`);
+  since = app.mark();
+  await app.tap('SelectGunView/Cell 0 to 1/Slot 0/openGunViewButton');
+  await app.waitFor('"name":"GunView"', { since });
+  await afterInterstitial(app, since);
+  await app.shot(`${flow}-gun`);
+}
+
+// The index of the first line at or after `since` that contains the text, or -1.
+export function lineIndex(app, text, since) {
+  return app.lines.findIndex((line, index) => index >= since && line.includes(text));
+}

@@ -1,7 +1,8 @@
 // The gun grid while the finger flings it: a list of 40 entries (38 guns and the two
 // advertisement tiles, 20 rows) scrolled 30 reference pixels a frame from end to end, on the
-// whole app headless without drawing. Rows that scroll in are bound to recycled cells; the
-// report counts what a frame allocates once every cell has been made.
+// whole app headless, without drawing and drawn by the software renderer. Rows that scroll in
+// are bound to recycled cells; the report counts what a frame allocates once every cell has been
+// made.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,11 +12,15 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "FrameTimes.h"
 #include "core/GameConstants.h"
 #include "data/GameDataController.h"
 #include "platform/audio/NullSoundPlayer.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/sdl/SdlHeadless.h"
+#include "platform/sdl/SdlLibrary.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/UIView.h"
@@ -100,6 +105,40 @@ void BM_GridFlingFrame(benchmark::State& state) {
     state.counters["cells_made_while_timed"] = static_cast<double>(app.list->CellCount() - cells);
 }
 BENCHMARK(BM_GridFlingFrame)->Unit(benchmark::kMicrosecond);
+
+// Ten seconds of the fling, every frame updated and drawn at 540 x 960 by the software renderer:
+// the spread of the frames' times beside the floor's.
+void BM_GridDrawnFlingFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto library = platform::SdlLibrary::Init(platform::SdlVideo::None);
+    GridApp app;
+    app.engine->SetScreenSize(540, 960);
+    auto surface = platform::SdlHeadless::Create(540, 960, app.engine->GetResources());
+    FrameTimes times(540, 960, static_cast<size_t>(state.max_iterations));
+    if (!library || !surface || !times.Ready()) {
+        state.SkipWithError("no SDL surface");
+        return;
+    }
+    platform::SceneRenderer drawing(*app.engine, surface.Value()->GetRenderer(),
+                                    platform::FrameDrawing::OnDemand);
+    float position = 0, speed = 30;
+    // Two passes there and back, drawn, make every cell and every picture the fling shows.
+    const int pass = static_cast<int>(app.list->ScrollableHeight() / speed) + 1;
+    for (int i = 0; i < 4 * pass; ++i) {
+        app.Step(position, speed);
+        drawing.DrawFrame();
+    }
+    const size_t before = AllocationCount();
+    for (auto _ : state) {
+        const FrameTimes::Start start = FrameTimes::Now();
+        app.Step(position, speed);
+        drawing.DrawFrame();
+        times.Add(start);
+    }
+    ReportAllocations(state, before);
+    times.Report(state);
+}
+BENCHMARK(BM_GridDrawnFlingFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // A slow drag inside one row's height: the same frame without any row scrolling in.
 void BM_GridDragWithinRowFrame(benchmark::State& state) {

@@ -420,8 +420,10 @@ const SdlRenderer::CachedTexture* SdlRenderer::CachedOrMade(TextureCache& cache,
 const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width,
                                                              int height) {
     SpriteKey(_key, sprite, width, height);
+    // A surface drawn on keeps the pictures, for the turned ones it draws itself.
     const CachedTexture* cached = CachedOrMade(
-        _sprites, _key, [&] { return LoadSpriteSurface(sprite, width, height); }, KeepPicture::No);
+        _sprites, _key, [&] { return LoadSpriteSurface(sprite, width, height); },
+        _target ? KeepPicture::Yes : KeepPicture::No);
     if (!cached && _reported.insert(sprite.path).second)
         EngineLog::Error("sprite " + sprite.path + ": cannot be drawn: " + IMG_GetError());
     return cached;
@@ -441,8 +443,12 @@ std::optional<SdlRenderer::CachedTexture> SdlRenderer::Upload(OwnedSurface surfa
     made.width = surface->w;
     made.height = surface->h;
     made.lastUsed = _frame;
-    if (keep == KeepPicture::Yes)
-        made.picture = std::move(surface);
+    if (keep == KeepPicture::Yes) {
+        // In the target's format, which the drawing straight into it reads.
+        made.picture.reset(SDL_ConvertSurfaceFormat(surface.get(), _textureFormat, 0));
+        if (made.picture && SDL_MUSTLOCK(made.picture.get()))
+            made.picture.reset();
+    }
     return made;
 }
 
@@ -562,8 +568,84 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Affine2D& toScreen, con
     const Vec2 scale = AxisScale(toScreen);
     const int width = Quantise(std::abs(rect.width) * scale.x);
     const int height = Quantise(std::abs(rect.height) * scale.y);
-    if (const CachedTexture* cached = SpriteTexture(sprite, width, height))
+    const CachedTexture* cached = SpriteTexture(sprite, width, height);
+    if (!cached)
+        return;
+    if (cached->picture && !Upright(toScreen) && !QuarterTurned(toScreen))
+        DirectQuad(*cached->picture, toScreen, rect, tint);
+    else
         Quad(cached->texture.get(), toScreen, rect, tint);
+}
+
+// A picture turned at any angle, straight into the target's pixels: SDL's software renderer
+// draws it as two textured triangles, pixel by pixel through a generic path, which cost the gun
+// screen about a third of its frame while the gun shakes at every shot. Each screen pixel whose
+// centre falls in the picture takes the nearest picture pixel, blended as SDL blends.
+void SdlRenderer::DirectQuad(const SDL_Surface& picture, const Affine2D& toScreen, const Rect& rect,
+                             Color tint) {
+    const SDL_Color c = ToSdl(tint);
+    if (c.a == 0 || rect.width == 0 || rect.height == 0)
+        return;
+    float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+    for (const Vec2 corner :
+         {Vec2{rect.x, rect.y}, Vec2{rect.x + rect.width, rect.y},
+          Vec2{rect.x, rect.y + rect.height}, Vec2{rect.x + rect.width, rect.y + rect.height}}) {
+        const Vec2 p = toScreen.Apply(corner);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    SDL_Rect px{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
+    px.w = static_cast<int>(std::ceil(right)) - px.x;
+    px.h = static_cast<int>(std::ceil(bottom)) - px.y;
+    const SDL_Rect bounds{0, 0, _target->w, _target->h};
+    if (!SDL_IntersectRect(&px, &bounds, &px))
+        return;
+    if (_clip) {
+        const SDL_Rect clip{(*_clip)[0], (*_clip)[1], (*_clip)[2], (*_clip)[3]};
+        if (!SDL_IntersectRect(&px, &clip, &px))
+            return;
+    }
+    ClearIfPending();
+    // Whatever SDL still holds must land first.
+    SDL_RenderFlush(_renderer);
+    const bool locked = SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) == 0;
+    // The picture pixel under a screen point, and its steps along a row of the screen; the
+    // picture's top row lies along the rectangle's top edge.
+    const Affine2D toLocal = toScreen.Inverse();
+    const float across = static_cast<float>(picture.w) / rect.width;
+    const float down = static_cast<float>(picture.h) / rect.height;
+    const float uStep = toLocal.a * across, vStep = -toLocal.b * down;
+    const SDL_PixelFormat& f = *_target->format;
+    for (int y = px.y; y < px.y + px.h; ++y) {
+        const Vec2 local =
+            toLocal.Apply({static_cast<float>(px.x) + 0.5f, static_cast<float>(y) + 0.5f});
+        float u = (local.x - rect.x) * across;
+        float v = (rect.y + rect.height - local.y) * down;
+        auto* row = reinterpret_cast<Uint32*>(RowOf(*_target, y)) + px.x;
+        for (int x = 0; x < px.w; ++x, u += uStep, v += vStep) {
+            if (u < 0 || v < 0 || u >= static_cast<float>(picture.w) ||
+                v >= static_cast<float>(picture.h))
+                continue;
+            const Uint32 s = reinterpret_cast<const Uint32*>(
+                RowOf(picture, static_cast<int>(v)))[static_cast<int>(u)];
+            const unsigned a = Mul255((s & f.Amask) >> f.Ashift, c.a);
+            if (a == 0)
+                continue;
+            const Uint32 d = row[x];
+            const auto blend = [&](Uint32 mask, Uint8 shift, unsigned tintChannel) {
+                const unsigned source = Mul255((s & mask) >> shift, tintChannel);
+                const unsigned under = (d & mask) >> shift;
+                return (source * a + under * (255 - a)) / 255 << shift;
+            };
+            const unsigned under = (d & f.Amask) >> f.Ashift;
+            row[x] = blend(f.Rmask, f.Rshift, c.r) | blend(f.Gmask, f.Gshift, c.g) |
+                     blend(f.Bmask, f.Bshift, c.b) | (a + Mul255(under, 255 - a)) << f.Ashift;
+        }
+    }
+    if (locked)
+        SDL_UnlockSurface(_target);
 }
 
 void SdlRenderer::DrawTexture(const Texture& texture, const Affine2D& toScreen, const Rect& rect,

@@ -81,6 +81,8 @@ private:
     void ClearIfPending();
     std::optional<CachedTexture> Upload(OwnedSurface surface, KeepPicture keep);
     void DirectFill(SDL_Rect pixels, SDL_Color color);
+    void DirectQuad(const SDL_Surface& picture, const Affine2D& toScreen, const Rect& rect,
+                    Color tint);
     bool Covers(const SDL_Rect& pixels) const;
     // The clip of the renderer as it stands (x, y, width, height in pixels), for the fills that
     // bypass it.

@@ -187,7 +187,8 @@ TEST_F(SdlHeadlessTest, FillsMatchSdlsSoftwareFill) {
 }
 
 // A picture drawn alike on later frames is drawn from a texture made at its exact size, flip,
-// quarter turn and tint; it must look as it did on the first frame.
+// quarter turn and tint; it must look as it did on the first frame. A picture turned at another
+// angle is drawn pixel by pixel, and shows its halves where they lie.
 TEST_F(SdlHeadlessTest, PicturesLookTheSameOnceSteady) {
     ASSERT_TRUE(headless);
     assets.Write("Sprites/Halves.svg",
@@ -252,6 +253,14 @@ TEST_F(SdlHeadlessTest, PicturesLookTheSameOnceSteady) {
          {0, -50},
          lying,
          Split::LeftFirst},
+        {"tilted", {-300, -650}, {0, 0, 30}, kWhite, white, grey, {-25, 43.3f}},
+        {"tilted over, tinted",
+         {300, -650},
+         {0, 0, -150},
+         {1, 0.5f, 0, 1},
+         {1, 0.5f, 0, 1},
+         {0.5f, 0.25f, 0, 1},
+         {25, -43.3f}},
     };
     for (const Case& c : cases) {
         GameObject& box = scene.MakeBox(c.name, canvas, c.at, c.size);

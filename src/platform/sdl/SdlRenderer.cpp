@@ -156,9 +156,12 @@ void FontKey(std::string& key, std::string_view path, int pixels, TextDirection 
 
 // Drops what has not been drawn for longer than the age; the textures go with their entries.
 template <class Cache>
-void Evict(Cache& cache, uint64_t frame, uint64_t maxAge) {
+void EvictUnused(Cache& cache, uint64_t frame, uint64_t maxAge) {
     std::erase_if(cache, [&](const auto& entry) { return frame - entry.second.lastUsed > maxAge; });
 }
+
+// Spare entries of the caches keyed by name, kept to hold the next pictures.
+constexpr size_t kSpareEntries = 64;
 
 }  // namespace
 
@@ -197,6 +200,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Resources& resources, Presentat
       _target(target && PlainRgba(target->format) ? target : nullptr),
       _textureFormat(_target ? _target->format->format
                              : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888)) {
+    _spareEntries.reserve(kSpareEntries);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -267,11 +271,11 @@ void SdlRenderer::EndFrame() {
     }
     SDL_RenderPresent(_renderer);
     ++_frame;
-    Evict(_texts, _frame, kTextMaxAge);
-    Evict(_sprites, _frame, kSpriteMaxAge);
-    Evict(_bakedTexts, _frame, kTextMaxAge);
-    Evict(_bakedSprites, _frame, kSpriteMaxAge);
-    Evict(_textures, _frame, kSpriteMaxAge);
+    Evict(_texts, kTextMaxAge);
+    Evict(_sprites, kSpriteMaxAge);
+    Evict(_bakedTexts, kTextMaxAge);
+    Evict(_bakedSprites, kSpriteMaxAge);
+    EvictUnused(_textures, _frame, kSpriteMaxAge);
 }
 
 // Whether an opaque draw over these pixels leaves nothing of the clear to see.
@@ -414,7 +418,7 @@ const SdlRenderer::CachedTexture* SdlRenderer::CachedOrMade(TextureCache& cache,
         return &it->second;
     }
     std::optional<CachedTexture> made = Upload(make(), keep);
-    return made ? &cache.emplace(key, std::move(*made)).first->second : nullptr;
+    return made ? &Insert(cache, key, std::move(*made))->second : nullptr;
 }
 
 const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width,
@@ -452,11 +456,40 @@ std::optional<SdlRenderer::CachedTexture> SdlRenderer::Upload(OwnedSurface surfa
     return made;
 }
 
+// An entry made from a spare one when there is one: its key keeps its room, so a new text (the
+// counter's next number) takes no allocation for its entry.
+SdlRenderer::TextureCache::iterator SdlRenderer::Insert(TextureCache& cache, const std::string& key,
+                                                        CachedTexture value) {
+    if (_spareEntries.empty())
+        return cache.emplace(key, std::move(value)).first;
+    TextureCache::node_type entry = std::move(_spareEntries.back());
+    _spareEntries.pop_back();
+    entry.key() = key;
+    entry.mapped() = std::move(value);
+    return cache.insert(std::move(entry)).position;
+}
+
+// Drops what has not been drawn for longer than the age; the textures go at once, the entries
+// are kept for the next pictures while there is room.
+void SdlRenderer::Evict(TextureCache& cache, uint64_t maxAge) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (_frame - it->second.lastUsed <= maxAge) {
+            ++it;
+            continue;
+        }
+        TextureCache::node_type entry = cache.extract(it++);
+        if (_spareEntries.size() < kSpareEntries) {
+            entry.mapped() = {};
+            _spareEntries.push_back(std::move(entry));
+        }
+    }
+}
+
 SdlRenderer::CachedTexture* SdlRenderer::Variant(TextureCache& cache, const std::string& key) {
     auto it = cache.find(key);
     const bool added = it == cache.end();
     if (added)
-        it = cache.emplace(key, CachedTexture{}).first;
+        it = Insert(cache, key, CachedTexture{});
     CachedTexture& variant = it->second;
     if (added || variant.lastUsed + 1 < _frame)
         variant.wantedSince = _frame;

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlHandles.h"
@@ -99,6 +100,8 @@ private:
     bool DrawBaked(TextureCache& cache, std::string_view picture, const ScreenBox& box, Color tint,
                    MakeSurface make);
     CachedTexture* Variant(TextureCache& cache, const std::string& key);
+    TextureCache::iterator Insert(TextureCache& cache, const std::string& key, CachedTexture value);
+    void Evict(TextureCache& cache, uint64_t maxAge);
     bool Bake(CachedTexture& variant, OwnedSurface source, Color tint, int flip);
     void CopyBaked(const CachedTexture& variant, const ScreenBox& box);
     _TTF_Font* Font(std::string_view path, int pixels, TextDirection direction);
@@ -128,6 +131,7 @@ private:
     TextureCache _bakedTexts;
     std::unordered_map<uint64_t, CachedTexture> _textures;
     std::unordered_set<std::string> _reported;
+    std::vector<TextureCache::node_type> _spareEntries;
     // Buffers reused by every draw: the key of a picture, of its baked variant and of a font, and
     // a text with the terminating zero SDL_ttf wants.
     std::string _key;

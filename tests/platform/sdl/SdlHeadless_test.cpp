@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/assets/Resources.h"
@@ -402,6 +404,46 @@ TEST_F(SdlHeadlessTest, OpaqueBackdropsLookTheSameOnceSteady) {
         }
         scene.engine.Destroy(canvas);
         scene.Tick();
+    }
+}
+
+// A text that changes every frame (a counter) makes a cached texture a frame; the entries of
+// texts no longer drawn leave the cache and hold the next ones, and a text drawn again after
+// that is drawn as it was.
+TEST_F(SdlHeadlessTest, TextsThatChangeEveryFrameLeaveTheCacheBounded) {
+    ASSERT_TRUE(headless);
+    SceneRenderer renderer(scene.engine, headless->GetRenderer());
+    renderer.clearColor = {0, 0, 0, 1};
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    GameObject& label = scene.engine.CreateObject("label", &canvas, TransformKind::Rect);
+    label.GetRectTransform()->sizeDelta = {800, 200};
+    auto& text = label.AddComponent<Text>();
+    text.fontSize = 120;
+    text.color = {1, 0, 0, 1};
+    const auto redPixels = [&] {
+        int red = 0;
+        for (int x = -400; x < 400; x += 2) {
+            const Color at = At({static_cast<float>(x), 0});
+            if (at.r > 0.5f && at.g < 0.1f && at.b < 0.1f)
+                ++red;
+        }
+        return red;
+    };
+    text.SetText("HELLO");
+    scene.Tick(3);
+    const int hello = redPixels();
+    ASSERT_GT(hello, 10);
+    size_t most = 0;
+    for (int i = 0; i < 400; ++i) {
+        text.SetText(std::to_string(1000 + i));
+        scene.Tick();
+        most = std::max(most, headless->GetRenderer().CachedTextCount());
+    }
+    EXPECT_LT(most, 200U) << "texts not drawn for a while leave the cache";
+    text.SetText("HELLO");
+    for (int frame = 0; frame < 3; ++frame) {
+        scene.Tick();
+        EXPECT_NEAR(redPixels(), hello, 2) << "frame " << frame;
     }
 }
 

@@ -255,9 +255,11 @@ void BM_GunScreenDrawnFrameFullAuto(benchmark::State& state) {
     platform::SceneRenderer drawing(*app.engine, surface.Value()->GetRenderer(),
                                     platform::FrameDrawing::OnDemand);
     app.Pointer(platform::PointerPhase::Down);
-    // A picture is baked on the second frame in a row that draws it alike; the frames before the
-    // measured ones make the screen's pictures, as the app's first frames there do.
-    for (int i = 0; i < 10; ++i) {
+    // A picture is baked on the second frame in a row that draws it alike, and a text not drawn
+    // for two seconds leaves the caches, whose entries then hold the next texts: two and a half
+    // seconds of fire before the measured frames make the screen's pictures and fill the caches,
+    // as the first seconds of fire in the app do.
+    for (int i = 0; i < 150; ++i) {
         app.Frames(1);
         drawing.DrawFrame();
     }

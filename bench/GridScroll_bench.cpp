@@ -4,6 +4,7 @@
 // drawn by the software renderer at 540 x 960. Rows that scroll in are bound to recycled cells;
 // the report counts what a frame allocates once every cell has been made, and the heap the
 // longer grid holds beyond the shortest (heap_kb: the bytes in use once the grid is filled).
+// BM_GridDrawnFlingFrame times ten seconds of the 40-entry fling drawn, for the spread of its frames.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "FrameTimes.h"
 #include "core/GameConstants.h"
 #include "data/GameDataController.h"
 #include "platform/audio/NullSoundPlayer.h"
@@ -142,6 +144,40 @@ BENCHMARK(BM_GridFlingFrame)
     ->Args({40, static_cast<int64_t>(Drawing::Software)})
     ->Args({4000, static_cast<int64_t>(Drawing::Software)})
     ->Unit(benchmark::kMicrosecond);
+
+// Ten seconds of the fling, every frame updated and drawn at 540 x 960 by the software renderer:
+// the spread of the frames' times beside the floor's.
+void BM_GridDrawnFlingFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto library = platform::SdlLibrary::Init(platform::SdlVideo::None);
+    GridApp app;
+    app.engine->SetScreenSize(540, 960);
+    auto surface = platform::SdlHeadless::Create(540, 960, app.engine->GetResources());
+    FrameTimes times(540, 960, static_cast<size_t>(state.max_iterations));
+    if (!library || !surface || !times.Ready()) {
+        state.SkipWithError("no SDL surface");
+        return;
+    }
+    platform::SceneRenderer drawing(*app.engine, surface.Value()->GetRenderer(),
+                                    platform::FrameDrawing::OnDemand);
+    float position = 0, speed = 30;
+    // Two passes there and back, drawn, make every cell and every picture the fling shows.
+    const int pass = static_cast<int>(app.list->ScrollableHeight() / speed) + 1;
+    for (int i = 0; i < 4 * pass; ++i) {
+        app.Step(position, speed);
+        drawing.DrawFrame();
+    }
+    const size_t before = AllocationCount();
+    for (auto _ : state) {
+        const FrameTimes::Start start = FrameTimes::Now();
+        app.Step(position, speed);
+        drawing.DrawFrame();
+        times.Add(start);
+    }
+    ReportAllocations(state, before);
+    times.Report(state);
+}
+BENCHMARK(BM_GridDrawnFlingFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // A slow drag inside one row's height: the same frame without any row scrolling in.
 void BM_GridDragWithinRowFrame(benchmark::State& state) {

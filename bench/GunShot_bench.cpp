@@ -4,15 +4,14 @@
 // while it fires, bare and drawn by the software renderer.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "AllocationCounter.h"
+#include "FrameTimes.h"
 #include "core/GameConstants.h"
 #include "data/GameDataController.h"
 #include "data/GunConfig.h"
@@ -85,10 +84,16 @@ struct GunScreen {
         backends.soundPlayer = std::move(player);
         RegisterBackends(*engine, std::move(backends));
         CreateFirstScene(*engine);
-        // The loading flow creates the views on its way; ten seconds is far more than it takes.
+        // The loading flow creates the views on its way and ends on the mode view; ten seconds is
+        // far more than it takes. The gun screen then replaces the mode view, as the app's own
+        // way there (through the grid) does, so neither the loading screen nor the mode view's
+        // animation is drawn under the gun.
         auto& views = engine->GetServices().Resolve<SimpleViewController>();
-        for (int i = 0; i < 600 && !views.GetView(GameConstants::GUN_VIEW_NAME); ++i)
+        for (int i = 0; i < 600 && views.CurrentViewName() != GameConstants::SELECT_MODE_VIEW_NAME;
+             ++i)
             Frames(1);
+        if (platform::UIView* modes = views.GetView(GameConstants::SELECT_MODE_VIEW_NAME))
+            modes->Hide(platform::Transition::Instant);
         // The log lines of vibration and torch stand for the Java calls of the phone.
         platform::Log::SetSwitches(false, false, false);
         auto& services = engine->GetServices();
@@ -233,50 +238,44 @@ void BM_GunScreenFrameFullAuto(benchmark::State& state) {
 }
 BENCHMARK(BM_GunScreenFrameFullAuto)->Unit(benchmark::kMicrosecond);
 
-double Quantile(std::vector<double> values, double q) {
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1,
-                           static_cast<size_t>(q * static_cast<double>(values.size())))];
-}
-
 // Ten seconds of the minigun held, every frame updated and drawn at 540 x 960 by the software
-// renderer: the spread of the frames' times, and whether the last second costs more than the
-// first as the effects pile up.
+// renderer: the spread of the frames' times beside the floor's, and whether the last second
+// costs more than the first as the effects pile up.
 void BM_GunScreenDrawnFrameFullAuto(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto library = platform::SdlLibrary::Init(platform::SdlVideo::None);
     GunScreen app(kMinigun);
     app.engine->SetScreenSize(540, 960);
     auto surface = platform::SdlHeadless::Create(540, 960, app.engine->GetResources());
-    if (!library || !surface) {
+    FrameTimes times(540, 960, static_cast<size_t>(state.max_iterations));
+    if (!library || !surface || !times.Ready()) {
         state.SkipWithError("no SDL surface");
         return;
     }
     platform::SceneRenderer drawing(*app.engine, surface.Value()->GetRenderer(),
                                     platform::FrameDrawing::OnDemand);
     app.Pointer(platform::PointerPhase::Down);
-    app.Frames(2);
-    drawing.DrawFrame();
-    std::vector<double> ms;
-    ms.reserve(static_cast<size_t>(state.max_iterations));
+    // A picture is baked on the second frame in a row that draws it alike, and a text not drawn
+    // for two seconds leaves the caches, whose entries then hold the next texts: two and a half
+    // seconds of fire before the measured frames make the screen's pictures and fill the caches,
+    // as the first seconds of fire in the app do.
+    for (int i = 0; i < 150; ++i) {
+        app.Frames(1);
+        drawing.DrawFrame();
+    }
     const int64_t playsBefore = app.sound->plays;
     const size_t before = AllocationCount();
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const FrameTimes::Start start = FrameTimes::Now();
         app.Frames(1);
         drawing.DrawFrame();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        times.Add(start);
     }
     ReportAllocations(state, before);
     state.counters["shots_per_frame"] = benchmark::Counter(
         static_cast<double>(app.sound->plays - playsBefore), benchmark::Counter::kAvgIterations);
-    const size_t second = std::min<size_t>(60, ms.size());
-    state.counters["p50_ms"] = Quantile(ms, 0.5);
-    state.counters["p99_ms"] = Quantile(ms, 0.99);
-    state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
-    state.counters["last_to_first_second"] =
-        Quantile({ms.end() - static_cast<long>(second), ms.end()}, 0.5) /
-        Quantile({ms.begin(), ms.begin() + static_cast<long>(second)}, 0.5);
+    times.Report(state);
+    state.counters["last_to_first_second"] = times.LastToFirstSecond();
 }
 BENCHMARK(BM_GunScreenDrawnFrameFullAuto)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -5,8 +5,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
@@ -45,6 +48,17 @@ bool Upright(const Affine2D& m) {
     return std::abs(m.b) < 1e-4f && std::abs(m.c) < 1e-4f;
 }
 
+// A picture lying on its side (a gun in the grid): its width runs down or up the screen.
+bool QuarterTurned(const Affine2D& m) {
+    return std::abs(m.a) < 1e-4f && std::abs(m.d) < 1e-4f;
+}
+
+// The orientation of a baked variant past its flips: turned a quarter, with the picture's x
+// running up the screen and its y running left when the flags below say so.
+constexpr int kQuarterTurn = 4;
+constexpr int kTurnedXUp = 1;
+constexpr int kTurnedYLeft = 2;
+
 // 32-bit pixels with 8-bit channels and alpha, which the baking and the direct fill work on.
 bool PlainRgba(const SDL_PixelFormat* f) {
     return f->BytesPerPixel == 4 && f->Amask != 0 && f->Rloss == 0 && f->Gloss == 0 &&
@@ -62,62 +76,92 @@ uint8_t* RowOf(const SDL_Surface& surface, int y) {
     return static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
 }
 
+// The picture turned as a quarter-turned variant's orientation says: each pixel moved, none
+// resampled.
+OwnedSurface TurnedAQuarter(const SDL_Surface& source, int orientation) {
+    const int w = source.w, h = source.h;
+    OwnedSurface turned(SDL_CreateRGBSurfaceWithFormat(0, h, w, 32, source.format->format));
+    if (!turned || SDL_MUSTLOCK(turned.get()))
+        return nullptr;
+    for (int y = 0; y < w; ++y) {
+        const int u = orientation & kTurnedXUp ? w - 1 - y : y;
+        auto* row = reinterpret_cast<Uint32*>(RowOf(*turned, y));
+        for (int x = 0; x < h; ++x) {
+            const int v = orientation & kTurnedYLeft ? h - 1 - x : x;
+            row[x] = reinterpret_cast<const Uint32*>(RowOf(source, v))[u];
+        }
+    }
+    return turned;
+}
+
 char DirectionLetter(TextDirection direction) {
     return direction == TextDirection::RightToLeft ? 'r' : 'l';
 }
 
+// Keys are made for every draw into buffers the renderer keeps, which stop growing after the
+// first frames: a steady frame allocates none.
+void AppendNumber(std::string& key, int value) {
+    std::array<char, 12> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    key.append(digits.data(), end);
+}
+
 // The key of a baked variant: what it shows, then the tint and the flip it was baked with.
-std::string BakedKey(std::string key, SDL_Color c, int flip) {
+void BakedKey(std::string& key, std::string_view picture, SDL_Color c, int flip) {
     static constexpr char kDigits[] = "0123456789abcdef";
+    key.assign(picture);
     key += '#';
     for (const Uint8 v : {c.r, c.g, c.b, c.a}) {
         key += kDigits[v >> 4];
         key += kDigits[v & 15];
     }
     key += static_cast<char>('0' + flip);
-    return key;
 }
 
-// Room in a key for what follows the name: sizes and style, and a baked variant's tint and flip.
-// Keys are made for every draw, so each is allocated once.
-constexpr size_t kKeyRoom = 40;
+bool IsSvg(const Sprite& sprite) {
+    return std::string_view(sprite.file.native()).ends_with(".svg");
+}
 
 // A sprite's picture: an SVG by the size it is rasterised at, any other by its file alone.
-std::string SpriteKey(const Sprite& sprite, int width, int height) {
-    const std::string& file = sprite.file.native();
-    std::string key;
-    key.reserve(file.size() + kKeyRoom);
-    key += file;
-    if (sprite.file.extension() == ".svg") {
+void SpriteKey(std::string& key, const Sprite& sprite, int width, int height) {
+    key.assign(sprite.file.native());
+    if (IsSvg(sprite)) {
         key += '@';
-        key += std::to_string(width);
+        AppendNumber(key, width);
         key += 'x';
-        key += std::to_string(height);
+        AppendNumber(key, height);
     }
-    return key;
 }
 
-std::string TextKey(std::string_view utf8, const TextStyle& style, int pixels, int wrapWidth) {
-    std::string key;
-    key.reserve(style.font.size() + utf8.size() + kKeyRoom);
-    key += style.font;
+void TextKey(std::string& key, std::string_view utf8, const TextStyle& style, int pixels,
+             int wrapWidth) {
+    key.assign(style.font);
     key += '@';
-    key += std::to_string(pixels);
+    AppendNumber(key, pixels);
     key += '/';
-    key += std::to_string(wrapWidth);
+    AppendNumber(key, wrapWidth);
     key += '/';
-    key += std::to_string(static_cast<int>(style.alignment) % 3);
+    AppendNumber(key, static_cast<int>(style.alignment) % 3);
     key += DirectionLetter(style.direction);
     key += '|';
     key += utf8;
-    return key;
+}
+
+void FontKey(std::string& key, std::string_view path, int pixels, TextDirection direction) {
+    key.assign(path);
+    key += '@';
+    AppendNumber(key, pixels);
+    key += DirectionLetter(direction);
 }
 
 // Drops what has not been drawn for longer than the age; the textures go with their entries.
 template <class Cache>
-void Evict(Cache& cache, uint64_t frame, uint64_t maxAge) {
+void EvictUnused(Cache& cache, uint64_t frame, uint64_t maxAge) {
     std::erase_if(cache, [&](const auto& entry) { return frame - entry.second.lastUsed > maxAge; });
 }
+
+// Spare entries of the caches keyed by name, kept to hold the next pictures.
+constexpr size_t kSpareEntries = 64;
 
 }  // namespace
 
@@ -126,14 +170,19 @@ struct SdlRenderer::ScreenBox {
     SDL_FRect dst;
     int flip;
 
+    // Upright or turned a quarter: the box is the one both take on the screen.
     static ScreenBox Of(const Affine2D& toScreen, const Rect& rect) {
         const Vec2 tl = toScreen.Apply({rect.x, rect.y + rect.height});
         const Vec2 tr = toScreen.Apply({rect.x + rect.width, rect.y + rect.height});
         const Vec2 br = toScreen.Apply({rect.x + rect.width, rect.y});
         const Vec2 bl = toScreen.Apply({rect.x, rect.y});
+        const int orientation =
+            QuarterTurned(toScreen)
+                ? kQuarterTurn | (tr.y < tl.y ? kTurnedXUp : 0) | (bl.x < tl.x ? kTurnedYLeft : 0)
+                : (tr.x < tl.x ? SDL_FLIP_HORIZONTAL : 0) | (bl.y < tl.y ? SDL_FLIP_VERTICAL : 0);
         return {{std::min(tl.x, br.x), std::min(tl.y, br.y), std::abs(br.x - tl.x),
                  std::abs(br.y - tl.y)},
-                (tr.x < tl.x ? SDL_FLIP_HORIZONTAL : 0) | (bl.y < tl.y ? SDL_FLIP_VERTICAL : 0)};
+                orientation};
     }
 
     // The whole pixels the software renderer covers, which truncates as it converts.
@@ -151,6 +200,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Resources& resources, Presentat
       _target(target && PlainRgba(target->format) ? target : nullptr),
       _textureFormat(_target ? _target->format->format
                              : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888)) {
+    _spareEntries.reserve(kSpareEntries);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -185,7 +235,11 @@ void SdlRenderer::ClearIfPending() {
     SDL_Color c = ToSdl(_clear);
     c.a = 255;
     if (_target) {
+        // The clear is of the whole output, as SDL's own clear is, even when the draw that waited
+        // for it is clipped.
+        const auto clip = std::exchange(_clip, std::nullopt);
         DirectFill({0, 0, _target->w, _target->h}, c);
+        _clip = clip;
         return;
     }
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, 255);
@@ -217,11 +271,17 @@ void SdlRenderer::EndFrame() {
     }
     SDL_RenderPresent(_renderer);
     ++_frame;
-    Evict(_texts, _frame, kTextMaxAge);
-    Evict(_sprites, _frame, kSpriteMaxAge);
-    Evict(_bakedTexts, _frame, kTextMaxAge);
-    Evict(_bakedSprites, _frame, kSpriteMaxAge);
-    Evict(_textures, _frame, kSpriteMaxAge);
+    Evict(_texts, kTextMaxAge);
+    Evict(_sprites, kSpriteMaxAge);
+    Evict(_bakedTexts, kTextMaxAge);
+    Evict(_bakedSprites, kSpriteMaxAge);
+    EvictUnused(_textures, _frame, kSpriteMaxAge);
+}
+
+// Whether an opaque draw over these pixels leaves nothing of the clear to see.
+bool SdlRenderer::Covers(const SDL_Rect& px) const {
+    return !_clip && px.x <= 0 && px.y <= 0 && px.x + px.w >= OutputWidth() &&
+           px.y + px.h >= OutputHeight();
 }
 
 void SdlRenderer::Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rect& rect,
@@ -236,10 +296,7 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rec
         if (!texture) {
             if (_clearPending) {
                 // An opaque fill over the whole output leaves nothing of the clear to see.
-                const SDL_Rect px = box.Pixels();
-                const bool covers = !_clip && c.a == 255 && px.x <= 0 && px.y <= 0 &&
-                                    px.x + px.w >= OutputWidth() && px.y + px.h >= OutputHeight();
-                if (covers)
+                if (c.a == 255 && Covers(box.Pixels()))
                     _clearPending = false;
                 ClearIfPending();
             }
@@ -355,38 +412,84 @@ void SdlRenderer::FillRect(const Affine2D& toScreen, const Rect& rect, Color col
 template <class MakeSurface>
 const SdlRenderer::CachedTexture* SdlRenderer::CachedOrMade(TextureCache& cache,
                                                             const std::string& key,
-                                                            MakeSurface make) {
+                                                            MakeSurface make, KeepPicture keep) {
     if (auto it = cache.find(key); it != cache.end()) {
         it->second.lastUsed = _frame;
         return &it->second;
     }
-    std::optional<CachedTexture> made = Upload(make());
-    return made ? &cache.emplace(key, std::move(*made)).first->second : nullptr;
+    std::optional<CachedTexture> made = Upload(make(), keep);
+    return made ? &Insert(cache, key, std::move(*made))->second : nullptr;
 }
 
 const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width,
                                                              int height) {
-    const CachedTexture* cached = CachedOrMade(_sprites, SpriteKey(sprite, width, height), [&] {
-        return LoadSpriteSurface(sprite, width, height);
-    });
+    SpriteKey(_key, sprite, width, height);
+    // A surface drawn on keeps the pictures, for the turned ones it draws itself.
+    const CachedTexture* cached = CachedOrMade(
+        _sprites, _key, [&] { return LoadSpriteSurface(sprite, width, height); },
+        _target ? KeepPicture::Yes : KeepPicture::No);
     if (!cached && _reported.insert(sprite.path).second)
         EngineLog::Error("sprite " + sprite.path + ": cannot be drawn: " + IMG_GetError());
     return cached;
 }
 
 // Turns a picture into a blending texture; none when there is no picture or the upload fails.
-std::optional<SdlRenderer::CachedTexture> SdlRenderer::Upload(OwnedSurface surface) {
+std::optional<SdlRenderer::CachedTexture> SdlRenderer::Upload(OwnedSurface surface,
+                                                              KeepPicture keep) {
     if (!surface)
         return std::nullopt;
     OwnedTexture texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     if (!texture)
         return std::nullopt;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return CachedTexture{std::move(texture), surface->w, surface->h, 0, _frame};
+    CachedTexture made;
+    made.texture = std::move(texture);
+    made.width = surface->w;
+    made.height = surface->h;
+    made.lastUsed = _frame;
+    if (keep == KeepPicture::Yes) {
+        // In the target's format, which the drawing straight into it reads.
+        made.picture.reset(SDL_ConvertSurfaceFormat(surface.get(), _textureFormat, 0));
+        if (made.picture && SDL_MUSTLOCK(made.picture.get()))
+            made.picture.reset();
+    }
+    return made;
 }
 
-SdlRenderer::CachedTexture* SdlRenderer::Variant(TextureCache& cache, std::string key) {
-    auto [it, added] = cache.try_emplace(std::move(key));
+// An entry made from a spare one when there is one: its key keeps its room, so a new text (the
+// counter's next number) takes no allocation for its entry.
+SdlRenderer::TextureCache::iterator SdlRenderer::Insert(TextureCache& cache, const std::string& key,
+                                                        CachedTexture value) {
+    if (_spareEntries.empty())
+        return cache.emplace(key, std::move(value)).first;
+    TextureCache::node_type entry = std::move(_spareEntries.back());
+    _spareEntries.pop_back();
+    entry.key() = key;
+    entry.mapped() = std::move(value);
+    return cache.insert(std::move(entry)).position;
+}
+
+// Drops what has not been drawn for longer than the age; the textures go at once, the entries
+// are kept for the next pictures while there is room.
+void SdlRenderer::Evict(TextureCache& cache, uint64_t maxAge) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (_frame - it->second.lastUsed <= maxAge) {
+            ++it;
+            continue;
+        }
+        TextureCache::node_type entry = cache.extract(it++);
+        if (_spareEntries.size() < kSpareEntries) {
+            entry.mapped() = {};
+            _spareEntries.push_back(std::move(entry));
+        }
+    }
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::Variant(TextureCache& cache, const std::string& key) {
+    auto it = cache.find(key);
+    const bool added = it == cache.end();
+    if (added)
+        it = Insert(cache, key, CachedTexture{});
     CachedTexture& variant = it->second;
     if (added || variant.lastUsed + 1 < _frame)
         variant.wantedSince = _frame;
@@ -407,6 +510,7 @@ bool SdlRenderer::Bake(CachedTexture& variant, OwnedSurface source, Color tint, 
     const SDL_PixelFormat& f = *surface->format;
     const int w = surface->w, h = surface->h;
     const ptrdiff_t rowBytes = static_cast<ptrdiff_t>(w) * 4;
+    Uint32 alphaOfAll = f.Amask;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(RowOf(*surface, y));
         for (int x = 0; x < w; ++x) {
@@ -416,42 +520,56 @@ bool SdlRenderer::Bake(CachedTexture& variant, OwnedSurface source, Color tint, 
                      Mul255((p & f.Gmask) >> f.Gshift, c.g) << f.Gshift |
                      Mul255((p & f.Bmask) >> f.Bshift, c.b) << f.Bshift |
                      Mul255((p & f.Amask) >> f.Ashift, c.a) << f.Ashift;
+            alphaOfAll &= row[x];
         }
-        if (flip & SDL_FLIP_HORIZONTAL)
+        if (!(flip & kQuarterTurn) && (flip & SDL_FLIP_HORIZONTAL))
             std::reverse(row, row + w);
     }
-    if (flip & SDL_FLIP_VERTICAL) {
+    if (!(flip & kQuarterTurn) && (flip & SDL_FLIP_VERTICAL)) {
         for (int y = 0; y < h / 2; ++y) {
             uint8_t* top = RowOf(*surface, y);
             std::swap_ranges(top, top + rowBytes, RowOf(*surface, h - 1 - y));
         }
     }
-    variant.texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+    const OwnedSurface turned(flip & kQuarterTurn ? TurnedAQuarter(*surface, flip) : nullptr);
+    if ((flip & kQuarterTurn) && !turned) {
+        variant.failed = true;
+        return false;
+    }
+    SDL_Surface* const baked = turned ? turned.get() : surface.get();
+    variant.texture.reset(SDL_CreateTextureFromSurface(_renderer, baked));
     if (!variant.texture) {
         variant.failed = true;
         return false;
     }
-    SDL_SetTextureBlendMode(variant.texture.get(), SDL_BLENDMODE_BLEND);
-    variant.width = w;
-    variant.height = h;
+    // A picture without a see-through pixel (a backdrop) is copied row by row instead of blended
+    // pixel by pixel, which gives the same pixels several times faster.
+    variant.opaque = alphaOfAll == f.Amask;
+    SDL_SetTextureBlendMode(variant.texture.get(),
+                            variant.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    variant.width = baked->w;
+    variant.height = baked->h;
     return true;
 }
 
 void SdlRenderer::CopyBaked(const CachedTexture& variant, const ScreenBox& box) {
-    ClearIfPending();
     // The size is the texture's own, so float noise in the box cannot make the copy a scaled one.
     const SDL_FRect dst{box.dst.x, box.dst.y, static_cast<float>(variant.width),
                         static_cast<float>(variant.height)};
+    if (variant.opaque && Covers(SdlRenderer::ScreenBox{dst, 0}.Pixels()))
+        _clearPending = false;
+    ClearIfPending();
     SDL_RenderCopyF(_renderer, variant.texture.get(), nullptr, &dst);
 }
 
 template <class MakeSurface>
-bool SdlRenderer::DrawBaked(TextureCache& cache, std::string key, const ScreenBox& box, Color tint,
-                            MakeSurface make) {
+bool SdlRenderer::DrawBaked(TextureCache& cache, std::string_view picture, const ScreenBox& box,
+                            Color tint, MakeSurface make) {
     // Nothing to see: drawn, and not worth a texture.
     if (ToSdl(tint).a == 0)
         return true;
-    CachedTexture* variant = Variant(cache, BakedKey(std::move(key), ToSdl(tint), box.flip));
+    BakedKey(_variantKey, picture, ToSdl(tint), box.flip);
+    CachedTexture* variant = Variant(cache, _variantKey);
     if (!variant)
         return false;
     if (!variant->texture && !Bake(*variant, make(), tint, box.flip))
@@ -462,13 +580,17 @@ bool SdlRenderer::DrawBaked(TextureCache& cache, std::string key, const ScreenBo
 
 bool SdlRenderer::DrawBakedSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
                                   Color tint) {
-    if (!Upright(toScreen) || sprite.file.extension() != ".svg")
+    if (!(Upright(toScreen) || QuarterTurned(toScreen)) || !IsSvg(sprite))
         return false;
     const ScreenBox box = ScreenBox::Of(toScreen, rect);
-    const int width = static_cast<int>(box.dst.w), height = static_cast<int>(box.dst.h);
+    // A quarter-turned picture is rasterised on its side, then turned.
+    const bool turned = box.flip & kQuarterTurn;
+    const int width = static_cast<int>(turned ? box.dst.h : box.dst.w);
+    const int height = static_cast<int>(turned ? box.dst.w : box.dst.h);
     if (width < 1 || height < 1 || width > kMaxBakedSide || height > kMaxBakedSide)
         return false;
-    return DrawBaked(_bakedSprites, SpriteKey(sprite, width, height), box, tint,
+    SpriteKey(_key, sprite, width, height);
+    return DrawBaked(_bakedSprites, _key, box, tint,
                      [&] { return LoadSpriteSurface(sprite, width, height); });
 }
 
@@ -479,8 +601,84 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Affine2D& toScreen, con
     const Vec2 scale = AxisScale(toScreen);
     const int width = Quantise(std::abs(rect.width) * scale.x);
     const int height = Quantise(std::abs(rect.height) * scale.y);
-    if (const CachedTexture* cached = SpriteTexture(sprite, width, height))
+    const CachedTexture* cached = SpriteTexture(sprite, width, height);
+    if (!cached)
+        return;
+    if (cached->picture && !Upright(toScreen) && !QuarterTurned(toScreen))
+        DirectQuad(*cached->picture, toScreen, rect, tint);
+    else
         Quad(cached->texture.get(), toScreen, rect, tint);
+}
+
+// A picture turned at any angle, straight into the target's pixels: SDL's software renderer
+// draws it as two textured triangles, pixel by pixel through a generic path, which cost the gun
+// screen about a third of its frame while the gun shakes at every shot. Each screen pixel whose
+// centre falls in the picture takes the nearest picture pixel, blended as SDL blends.
+void SdlRenderer::DirectQuad(const SDL_Surface& picture, const Affine2D& toScreen, const Rect& rect,
+                             Color tint) {
+    const SDL_Color c = ToSdl(tint);
+    if (c.a == 0 || rect.width == 0 || rect.height == 0)
+        return;
+    float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+    for (const Vec2 corner :
+         {Vec2{rect.x, rect.y}, Vec2{rect.x + rect.width, rect.y},
+          Vec2{rect.x, rect.y + rect.height}, Vec2{rect.x + rect.width, rect.y + rect.height}}) {
+        const Vec2 p = toScreen.Apply(corner);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    SDL_Rect px{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
+    px.w = static_cast<int>(std::ceil(right)) - px.x;
+    px.h = static_cast<int>(std::ceil(bottom)) - px.y;
+    const SDL_Rect bounds{0, 0, _target->w, _target->h};
+    if (!SDL_IntersectRect(&px, &bounds, &px))
+        return;
+    if (_clip) {
+        const SDL_Rect clip{(*_clip)[0], (*_clip)[1], (*_clip)[2], (*_clip)[3]};
+        if (!SDL_IntersectRect(&px, &clip, &px))
+            return;
+    }
+    ClearIfPending();
+    // Whatever SDL still holds must land first.
+    SDL_RenderFlush(_renderer);
+    const bool locked = SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) == 0;
+    // The picture pixel under a screen point, and its steps along a row of the screen; the
+    // picture's top row lies along the rectangle's top edge.
+    const Affine2D toLocal = toScreen.Inverse();
+    const float across = static_cast<float>(picture.w) / rect.width;
+    const float down = static_cast<float>(picture.h) / rect.height;
+    const float uStep = toLocal.a * across, vStep = -toLocal.b * down;
+    const SDL_PixelFormat& f = *_target->format;
+    for (int y = px.y; y < px.y + px.h; ++y) {
+        const Vec2 local =
+            toLocal.Apply({static_cast<float>(px.x) + 0.5f, static_cast<float>(y) + 0.5f});
+        float u = (local.x - rect.x) * across;
+        float v = (rect.y + rect.height - local.y) * down;
+        auto* row = reinterpret_cast<Uint32*>(RowOf(*_target, y)) + px.x;
+        for (int x = 0; x < px.w; ++x, u += uStep, v += vStep) {
+            if (u < 0 || v < 0 || u >= static_cast<float>(picture.w) ||
+                v >= static_cast<float>(picture.h))
+                continue;
+            const Uint32 s = reinterpret_cast<const Uint32*>(
+                RowOf(picture, static_cast<int>(v)))[static_cast<int>(u)];
+            const unsigned a = Mul255((s & f.Amask) >> f.Ashift, c.a);
+            if (a == 0)
+                continue;
+            const Uint32 d = row[x];
+            const auto blend = [&](Uint32 mask, Uint8 shift, unsigned tintChannel) {
+                const unsigned source = Mul255((s & mask) >> shift, tintChannel);
+                const unsigned under = (d & mask) >> shift;
+                return (source * a + under * (255 - a)) / 255 << shift;
+            };
+            const unsigned under = (d & f.Amask) >> f.Ashift;
+            row[x] = blend(f.Rmask, f.Rshift, c.r) | blend(f.Gmask, f.Gshift, c.g) |
+                     blend(f.Bmask, f.Bshift, c.b) | (a + Mul255(under, 255 - a)) << f.Ashift;
+        }
+    }
+    if (locked)
+        SDL_UnlockSurface(_target);
 }
 
 void SdlRenderer::DrawTexture(const Texture& texture, const Affine2D& toScreen, const Rect& rect,
@@ -512,9 +710,8 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Affine2D& toScreen, 
 }
 
 TTF_Font* SdlRenderer::Font(std::string_view path, int pixels, TextDirection direction) {
-    std::string key(path);
-    key += '@' + std::to_string(pixels) + DirectionLetter(direction);
-    if (auto it = _fonts.find(key); it != _fonts.end())
+    FontKey(_fontKey, path, pixels, direction);
+    if (auto it = _fonts.find(_fontKey); it != _fonts.end())
         return it->second.get();
     auto file = _resources.FindFile(path, {".ttf", ".otf"});
     OwnedFont font(file ? TTF_OpenFont(file.Value().c_str(), pixels) : nullptr);
@@ -529,7 +726,7 @@ TTF_Font* SdlRenderer::Font(std::string_view path, int pixels, TextDirection dir
         TTF_SetFontDirection(font.get(), TTF_DIRECTION_RTL);
         TTF_SetFontScriptName(font.get(), "Arab");
     }
-    return _fonts.emplace(std::move(key), std::move(font)).first->second.get();
+    return _fonts.emplace(_fontKey, std::move(font)).first->second.get();
 }
 
 OwnedSurface SdlRenderer::RenderText(std::string_view utf8, const TextStyle& style, int pixels,
@@ -541,9 +738,9 @@ OwnedSurface SdlRenderer::RenderText(std::string_view utf8, const TextStyle& sty
     TTF_SetFontWrappedAlign(font, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                   : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                                 : TTF_WRAPPED_ALIGN_RIGHT);
-    const std::string text(utf8);
+    _text.assign(utf8);
     return OwnedSurface(TTF_RenderUTF8_Blended_Wrapped(
-        font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth)));
+        font, _text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth)));
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
@@ -556,9 +753,12 @@ void SdlRenderer::DrawText(std::string_view utf8, const Affine2D& toScreen, cons
         style.wrap ? std::max(1, static_cast<int>(std::floor(rect.width * AxisScale(toScreen).x)))
                    : 0;
     // The white texture gives the size the text is placed by, whichever way it is then drawn.
-    std::string key = TextKey(utf8, style, pixels, wrapWidth);
+    TextKey(_key, utf8, style, pixels, wrapWidth);
     const auto render = [&] { return RenderText(utf8, style, pixels, wrapWidth); };
-    const CachedTexture* cached = CachedOrMade(_texts, key, render);
+    // On the software renderer the rasterised text is kept, so that its baked variant (the same
+    // text in its colour) copies it instead of rasterising it again.
+    const CachedTexture* cached =
+        CachedOrMade(_texts, _key, render, _software ? KeepPicture::Yes : KeepPicture::No);
     if (!cached)
         return;
     const float width = static_cast<float>(cached->width) / AxisScale(toScreen).x;
@@ -569,8 +769,10 @@ void SdlRenderer::DrawText(std::string_view utf8, const Affine2D& toScreen, cons
     placed.x += column == 0 ? 0 : (column == 1 ? (rect.width - width) / 2 : rect.width - width);
     placed.y += row == 0 ? rect.height - height : (row == 1 ? (rect.height - height) / 2 : 0);
     if (_software && Upright(toScreen) &&
-        DrawBaked(_bakedTexts, std::move(key), ScreenBox::Of(toScreen, placed), style.color,
-                  render))
+        DrawBaked(_bakedTexts, _key, ScreenBox::Of(toScreen, placed), style.color, [cached] {
+            return OwnedSurface(cached->picture ? SDL_DuplicateSurface(cached->picture.get())
+                                                : nullptr);
+        }))
         return;
     Quad(cached->texture.get(), toScreen, placed, style.color);
 }
@@ -582,8 +784,8 @@ Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
     if (!font)
         return {};
     int w = 0, h = 0;
-    const std::string text(utf8);
-    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    _text.assign(utf8);
+    TTF_SizeUTF8(font, _text.c_str(), &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlHandles.h"
@@ -68,29 +69,39 @@ private:
         // and whether making it failed.
         uint64_t wantedSince = 0;
         bool failed = false;
+        // A baked variant with no see-through pixel, copied without blending.
+        bool opaque = false;
+        // The picture the texture was made from, when its baked variants are made from it.
+        OwnedSurface picture;
     };
     struct ScreenBox;
+    enum class KeepPicture { No, Yes };
     using TextureCache = std::unordered_map<std::string, CachedTexture>;
 
     void Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rect& rect, Color color);
     void ClearIfPending();
-    std::optional<CachedTexture> Upload(OwnedSurface surface);
+    std::optional<CachedTexture> Upload(OwnedSurface surface, KeepPicture keep);
     void DirectFill(SDL_Rect pixels, SDL_Color color);
+    void DirectQuad(const SDL_Surface& picture, const Affine2D& toScreen, const Rect& rect,
+                    Color tint);
+    bool Covers(const SDL_Rect& pixels) const;
     // The clip of the renderer as it stands (x, y, width, height in pixels), for the fills that
     // bypass it.
     std::optional<std::array<int, 4>> _clip;
     // The texture cached under the key, made from the surface `make` gives when there is none.
     template <class MakeSurface>
-    const CachedTexture* CachedOrMade(TextureCache& cache, const std::string& key,
-                                      MakeSurface make);
+    const CachedTexture* CachedOrMade(TextureCache& cache, const std::string& key, MakeSurface make,
+                                      KeepPicture keep);
     bool DrawBakedSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
                          Color tint);
     // Copies the variant of what the key names with the box's flip and the tint, baked from the
     // surface `make` gives; false when it is not worth baking yet or cannot be made.
     template <class MakeSurface>
-    bool DrawBaked(TextureCache& cache, std::string key, const ScreenBox& box, Color tint,
+    bool DrawBaked(TextureCache& cache, std::string_view picture, const ScreenBox& box, Color tint,
                    MakeSurface make);
-    CachedTexture* Variant(TextureCache& cache, std::string key);
+    CachedTexture* Variant(TextureCache& cache, const std::string& key);
+    TextureCache::iterator Insert(TextureCache& cache, const std::string& key, CachedTexture value);
+    void Evict(TextureCache& cache, uint64_t maxAge);
     bool Bake(CachedTexture& variant, OwnedSurface source, Color tint, int flip);
     void CopyBaked(const CachedTexture& variant, const ScreenBox& box);
     _TTF_Font* Font(std::string_view path, int pixels, TextDirection direction);
@@ -120,6 +131,13 @@ private:
     TextureCache _bakedTexts;
     std::unordered_map<uint64_t, CachedTexture> _textures;
     std::unordered_set<std::string> _reported;
+    std::vector<TextureCache::node_type> _spareEntries;
+    // Buffers reused by every draw: the key of a picture, of its baked variant and of a font, and
+    // a text with the terminating zero SDL_ttf wants.
+    std::string _key;
+    std::string _variantKey;
+    std::string _fontKey;
+    std::string _text;
 };
 
 }  // namespace platform

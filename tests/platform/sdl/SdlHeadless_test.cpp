@@ -4,15 +4,18 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "platform/render/RawImage.h"
+#include "platform/render/RectMask.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/sdl/HeadlessSdlTest.h"
 #include "platform/sdl/SdlLibrary.h"
@@ -185,36 +188,89 @@ TEST_F(SdlHeadlessTest, FillsMatchSdlsSoftwareFill) {
     SDL_FreeSurface(surface);
 }
 
-// A picture drawn alike on later frames is drawn from a texture made at its exact size, flip
-// and tint; it must look as it did on the first frame.
+// A picture drawn alike on later frames is drawn from a texture made at its exact size, flip,
+// quarter turn and tint; it must look as it did on the first frame. A picture turned at another
+// angle is drawn pixel by pixel, and shows its halves where they lie.
 TEST_F(SdlHeadlessTest, PicturesLookTheSameOnceSteady) {
     ASSERT_TRUE(headless);
     assets.Write("Sprites/Halves.svg",
                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                  R"(<rect width="10" height="5" fill="#ffffff"/>)"
                  R"(<rect y="5" width="10" height="5" fill="#808080"/></svg>)");
+    assets.Write("Sprites/Sides.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                 R"(<rect width="5" height="10" fill="#ffffff"/>)"
+                 R"(<rect x="5" width="5" height="10" fill="#808080"/></svg>)");
     SceneRenderer renderer(scene.engine, headless->GetRenderer());
     renderer.clearColor = {0, 0, 0, 1};
     GameObject& canvas = scene.MakeCanvas("Canvas", 0);
-    const Sprite* halves = scene.engine.GetResources().Load<Sprite>("Sprites/Halves").Value();
+    Resources& resources = scene.engine.GetResources();
+    // The top half or the left half of the picture comes first.
+    enum class Split { TopFirst, LeftFirst };
     struct Case {
         const char* name = "";
         Vec2 at;
         Vec3 euler;
         Color tint;
-        Color top;
-        Color bottom;
+        Color first;
+        Color second;
+        // Where the picture's first half lies on the screen, from its centre.
+        Vec2 towardsFirst{0, 50};
+        Vec2 size{200, 200};
+        Split split = Split::TopFirst;
     };
+    const Color white{1, 1, 1, 1}, grey{0.5f, 0.5f, 0.5f, 1};
+    const Vec2 lying{260, 150};
     const Case cases[] = {
         {"tinted", {-300, 400}, {}, {1, 0.5f, 0, 1}, {1, 0.5f, 0, 1}, {0.5f, 0.25f, 0, 1}},
-        {"flipped", {0, 400}, {180, 0, 0}, kWhite, {0.5f, 0.5f, 0.5f, 1}, {1, 1, 1, 1}},
+        {"flipped", {0, 400}, {180, 0, 0}, kWhite, grey, white},
         {"translucent", {300, 400}, {}, {0, 1, 1, 0.5f}, {0, 0.5f, 0.5f, 1}, {0, 0.25f, 0.25f, 1}},
+        {"turned left", {-300, 160}, {0, 0, 90}, kWhite, white, grey, {-50, 0}, lying},
+        {"turned right", {0, 160}, {0, 0, -90}, kWhite, white, grey, {50, 0}, lying},
+        {"turned and flipped", {300, 160}, {180, 0, 90}, kWhite, white, grey, {-50, 0}, lying},
+        {"turned left, sides",
+         {-300, -160},
+         {0, 0, 90},
+         kWhite,
+         white,
+         grey,
+         {0, -50},
+         lying,
+         Split::LeftFirst},
+        {"turned right, sides",
+         {0, -160},
+         {0, 0, -90},
+         kWhite,
+         white,
+         grey,
+         {0, 50},
+         lying,
+         Split::LeftFirst},
+        {"turned and flipped, sides",
+         {300, -160},
+         {180, 0, 90},
+         {1, 0.5f, 0, 1},
+         {0.5f, 0.25f, 0, 1},
+         {1, 0.5f, 0, 1},
+         {0, -50},
+         lying,
+         Split::LeftFirst},
+        {"tilted", {-300, -650}, {0, 0, 30}, kWhite, white, grey, {-25, 43.3f}},
+        {"tilted over, tinted",
+         {300, -650},
+         {0, 0, -150},
+         {1, 0.5f, 0, 1},
+         {1, 0.5f, 0, 1},
+         {0.5f, 0.25f, 0, 1},
+         {25, -43.3f}},
     };
     for (const Case& c : cases) {
-        GameObject& box = scene.MakeBox(c.name, canvas, c.at, {200, 200});
+        GameObject& box = scene.MakeBox(c.name, canvas, c.at, c.size);
         box.GetTransform().SetLocalEulerAngles(c.euler);
         Image& image = *box.GetComponent<Image>();
-        image.sprite = halves;
+        image.sprite =
+            resources.Load<Sprite>(c.split == Split::TopFirst ? "Sprites/Halves" : "Sprites/Sides")
+                .Value();
         image.color = c.tint;
     }
     GameObject& label = scene.engine.CreateObject("label", &canvas, TransformKind::Rect);
@@ -239,8 +295,8 @@ TEST_F(SdlHeadlessTest, PicturesLookTheSameOnceSteady) {
     EXPECT_GT(firstLit, 10) << "the red text is on its line";
     for (int frame = 0; frame < 3; ++frame) {
         for (const Case& c : cases) {
-            EXPECT_TRUE(Near(At({c.at.x, c.at.y + 50}), c.top)) << c.name << " frame " << frame;
-            EXPECT_TRUE(Near(At({c.at.x, c.at.y - 50}), c.bottom)) << c.name << " frame " << frame;
+            EXPECT_TRUE(Near(At(c.at + c.towardsFirst), c.first)) << c.name << " frame " << frame;
+            EXPECT_TRUE(Near(At(c.at - c.towardsFirst), c.second)) << c.name << " frame " << frame;
         }
         EXPECT_NEAR(litPixels(), firstLit, 2) << "frame " << frame;
         scene.Tick();
@@ -306,6 +362,89 @@ TEST_F(SdlHeadlessTest, PicturesFillBoxesOfAnotherShape) {
         }
     }
     EXPECT_EQ(differing, 0) << "a later frame of a still screen is the first one";
+}
+
+// A picture with no see-through pixel is copied without blending once steady, and when it hides
+// the whole screen it stands in for the clear: what is drawn over it blends onto it. Where a mask
+// keeps it from the screen's edges the clear still comes first, or a translucent box there would
+// blend onto the last frame and grow brighter every frame.
+TEST_F(SdlHeadlessTest, OpaqueBackdropsLookTheSameOnceSteady) {
+    ASSERT_TRUE(headless);
+    assets.Write("Sprites/Backdrop.svg",
+                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                 R"(<rect width="10" height="10" fill="#00ff00"/></svg>)");
+    const Sprite* backdrop = scene.engine.GetResources().Load<Sprite>("Sprites/Backdrop").Value();
+    struct Case {
+        const char* name = "";
+        bool masked = false;
+    };
+    const Case cases[] = {{"over the whole screen"}, {"under a mask over the top half", true}};
+    const Color green{0, 1, 0, 1}, black{0, 0, 0, 1}, paleGreen{0.5f, 1, 0.5f, 1};
+    const Color grey{0.5f, 0.5f, 0.5f, 1};
+    SceneRenderer renderer(scene.engine, headless->GetRenderer());
+    renderer.clearColor = black;
+    for (const Case& c : cases) {
+        GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+        GameObject* parent = &canvas;
+        if (c.masked) {
+            parent = &scene.engine.CreateObject("Mask", &canvas, TransformKind::Rect);
+            parent->GetRectTransform()->anchoredPosition = {0, 480};
+            parent->GetRectTransform()->sizeDelta = {1080, 960};
+            parent->AddComponent<RectMask>();
+        }
+        scene.MakeBox("Backdrop", *parent, {}, {1080, 1920}).GetComponent<Image>()->sprite =
+            backdrop;
+        scene.MakeBox("Veil", canvas, {300, -700}, {200, 200}).GetComponent<Image>()->color = {
+            1, 1, 1, 0.5f};
+        for (int frame = 0; frame < 4; ++frame) {
+            scene.Tick();
+            EXPECT_TRUE(Near(At({300, 700}), green)) << c.name << " frame " << frame;
+            EXPECT_TRUE(Near(At({300, -700}), c.masked ? grey : paleGreen))
+                << c.name << " frame " << frame;
+        }
+        scene.engine.Destroy(canvas);
+        scene.Tick();
+    }
+}
+
+// A text that changes every frame (a counter) makes a cached texture a frame; the entries of
+// texts no longer drawn leave the cache and hold the next ones, and a text drawn again after
+// that is drawn as it was.
+TEST_F(SdlHeadlessTest, TextsThatChangeEveryFrameLeaveTheCacheBounded) {
+    ASSERT_TRUE(headless);
+    SceneRenderer renderer(scene.engine, headless->GetRenderer());
+    renderer.clearColor = {0, 0, 0, 1};
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    GameObject& label = scene.engine.CreateObject("label", &canvas, TransformKind::Rect);
+    label.GetRectTransform()->sizeDelta = {800, 200};
+    auto& text = label.AddComponent<Text>();
+    text.fontSize = 120;
+    text.color = {1, 0, 0, 1};
+    const auto redPixels = [&] {
+        int red = 0;
+        for (int x = -400; x < 400; x += 2) {
+            const Color at = At({static_cast<float>(x), 0});
+            if (at.r > 0.5f && at.g < 0.1f && at.b < 0.1f)
+                ++red;
+        }
+        return red;
+    };
+    text.SetText("HELLO");
+    scene.Tick(3);
+    const int hello = redPixels();
+    ASSERT_GT(hello, 10);
+    size_t most = 0;
+    for (int i = 0; i < 400; ++i) {
+        text.SetText(std::to_string(1000 + i));
+        scene.Tick();
+        most = std::max(most, headless->GetRenderer().CachedTextCount());
+    }
+    EXPECT_LT(most, 200U) << "texts not drawn for a while leave the cache";
+    text.SetText("HELLO");
+    for (int frame = 0; frame < 3; ++frame) {
+        scene.Tick();
+        EXPECT_NEAR(redPixels(), hello, 2) << "frame " << frame;
+    }
 }
 
 }  // namespace

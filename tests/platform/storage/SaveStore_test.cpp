@@ -411,8 +411,10 @@ TEST_F(SaveStoreTest, EveryChangeOfTheFolderIsReportedOnceItIsOnDiskAndBeforeThe
 
     store.SaveBytesAsync("k", "1", done("first"));
     store.Flush();
-    // Two saves of one key are one write, and so one change.
+    // Whether two saves of one key in a row share a write depends on when the writer wakes
+    // (ReplacedSavesShareTheOutcomeOfTheWriteThatCarriedThem holds that case); here each waits.
     store.SaveBytesAsync("k", "2", done("second"));
+    store.Flush();
     store.SaveBytesAsync("k", "3", done("third"));
     store.Flush();
     EXPECT_TRUE(store.MoveAside("k", ".damaged"));
@@ -424,8 +426,9 @@ TEST_F(SaveStoreTest, EveryChangeOfTheFolderIsReportedOnceItIsOnDiskAndBeforeThe
     EXPECT_EQ(events, (std::vector<std::string>{
                           "changed: k=1",
                           "first done",
-                          "changed: k=3",
+                          "changed: k=2",
                           "second done",
+                          "changed: k=3",
                           "third done",
                           "changed: k.damaged-20261225T085000Z=3",
                           "blocked failed",

@@ -4,7 +4,8 @@
 // drawn by the software renderer at 540 x 960. Rows that scroll in are bound to recycled cells;
 // the report counts what a frame allocates once every cell has been made, and the heap the
 // longer grid holds beyond the shortest (heap_kb: the bytes in use once the grid is filled).
-// BM_GridDrawnFlingFrame times ten seconds of the 40-entry fling drawn, for the spread of its frames.
+// BM_GridDrawnFlingFrame times ten seconds of the 40-entry fling drawn, for the spread of its
+// frames.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 

@@ -207,6 +207,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Resources& resources, Presentat
 }
 
 // The viewport: the whole output, or the part of a window the app's canvas is fitted into.
+void SdlRenderer::KeepLargePicturesIn(std::filesystem::path folder) {
+    _rasterCache = std::make_unique<RasterCache>(std::move(folder));
+}
+
 int SdlRenderer::OutputWidth() const {
     SDL_Rect view{};
     SDL_RenderGetViewport(_renderer, &view);
@@ -426,7 +430,8 @@ const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprit
     SpriteKey(_key, sprite, width, height);
     // A surface drawn on keeps the pictures, for the turned ones it draws itself.
     const CachedTexture* cached = CachedOrMade(
-        _sprites, _key, [&] { return LoadSpriteSurface(sprite, width, height); },
+        _sprites, _key,
+        [&] { return LoadSpriteSurface(sprite, width, height, _rasterCache.get()); },
         _target ? KeepPicture::Yes : KeepPicture::No);
     if (!cached && _reported.insert(sprite.path).second)
         EngineLog::Error("sprite " + sprite.path + ": cannot be drawn: " + IMG_GetError());
@@ -591,7 +596,7 @@ bool SdlRenderer::DrawBakedSprite(const Sprite& sprite, const Affine2D& toScreen
         return false;
     SpriteKey(_key, sprite, width, height);
     return DrawBaked(_bakedSprites, _key, box, tint,
-                     [&] { return LoadSpriteSurface(sprite, width, height); });
+                     [&] { return LoadSpriteSurface(sprite, width, height, _rasterCache.get()); });
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,

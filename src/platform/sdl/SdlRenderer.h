@@ -130,6 +130,8 @@ private:
     std::filesystem::path _pendingScreenshot;
     std::unordered_map<std::string, OwnedFont> _fonts;
     std::unique_ptr<RasterCache> _rasterCache;
+    // Tinted to draw fills where the renderer has a GPU; null on the software renderer.
+    OwnedTexture _white;
     TextureCache _sprites;
     TextureCache _texts;
     TextureCache _bakedSprites;

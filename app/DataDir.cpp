@@ -11,3 +11,13 @@ std::filesystem::path DefaultDataDir() {
     }
     return std::filesystem::temp_directory_path() / "vorn" / "gunsim";
 }
+
+std::filesystem::path DefaultCacheDir() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "vorn" / "gunsim";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".cache" / "vorn" / "gunsim";
+    }
+    return std::filesystem::temp_directory_path() / "vorn" / "gunsim" / "cache";
+}

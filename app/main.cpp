@@ -92,6 +92,10 @@ int RunWindow(platform::Engine& engine, const AppOptions& options,
         std::fprintf(stderr, "gunsim: %s\n", window.Error().c_str());
         return 2;
     }
+#ifndef __EMSCRIPTEN__
+    // A browser's files live in memory for one page, where a kept picture would never be found.
+    window.Value()->GetRenderer().KeepLargePicturesIn(DefaultCacheDir() / "pictures");
+#endif
     platform::SceneRenderer drawing(engine, window.Value()->GetRenderer(),
                                     platform::FrameDrawing::WhenChanged);
     platform::SdlInput input(engine, *window.Value(), "GunView/fireAera");

@@ -42,7 +42,8 @@ constexpr const char* kRow = R"({
                                       {"type": "UIButton"}]}]}]})";
 
 struct Grid final : ListViewDelegate {
-    Prefab row{"Cells/Row", nlohmann::json::parse(kRow)};
+    nlohmann::json rowTree = nlohmann::json::parse(kRow);
+    Prefab row{"Cells/Row", &rowTree};
 
     int32_t rows = 40;
 

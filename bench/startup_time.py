@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Start-up of the app against the floor program, in the same run.
 
-    bench/startup_time.py BUILD [--runs N] [--window] [--instructions]
+    bench/startup_time.py BUILD [--runs N] [--window] [--instructions] [--baseline OLD_BUILD]
 
 Headless (the default): the app runs `frames 1` and `quit` and the floor draws one frame on a
 surface, each timed from its start to its exit. With --window (under xvfb-run -a, or any X
@@ -9,7 +9,9 @@ display): each opens a 540 x 960 window and is timed from its start to its first
 frame, where the preloaded bench/libgunsim_first_present.so ends it. The runs alternate between
 the two programs after one warm-up run of each; the app keeps one data folder, as a player's
 second start does. Prints the median and quartiles of each and the ratio of the medians; with
---instructions, also the instructions each executes (one run under callgrind).
+--instructions, also the instructions each executes (one run under callgrind). With --baseline,
+the app of another build (an earlier commit's) takes its turn in the same runs, with its own data
+and cache folders, so a change is weighed against the code it replaced under the same load.
 """
 
 import argparse
@@ -21,21 +23,31 @@ import tempfile
 import time
 
 
-def commands(build, window, work):
+def app_command(build, window, work, name):
     gunsim = os.path.join(build, "app", "gunsim")
-    floor = [os.path.join(build, "bench", "gunsim_startup_floor")]
-    data = ["--data-dir", os.path.join(work, "game")]
+    data = ["--data-dir", os.path.join(work, name, "game")]
     if window:
-        return {"floor": floor + ["--window"], "app": [gunsim, "--size", "540x960"] + data}
+        return [gunsim, "--size", "540x960"] + data
     script = os.path.join(work, "quit.script")
     with open(script, "w") as f:
         f.write("frames 1\nquit\n")
-    return {"floor": floor, "app": [gunsim, "--headless", "--script", script] + data}
+    return [gunsim, "--headless", "--script", script] + data
 
 
-def environment(build, window, work):
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=os.path.join(work, "data"),
-               XDG_STATE_HOME=os.path.join(work, "state"))
+def commands(build, window, work, baseline):
+    floor = [os.path.join(build, "bench", "gunsim_startup_floor")]
+    programs = {"floor": floor + (["--window"] if window else []),
+                "app": app_command(build, window, work, "app")}
+    if baseline:
+        programs["baseline"] = app_command(baseline, window, work, "baseline")
+    return programs
+
+
+def environment(build, window, work, name):
+    folder = os.path.join(work, name)
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=os.path.join(folder, "data"),
+               XDG_STATE_HOME=os.path.join(folder, "state"),
+               XDG_CACHE_HOME=os.path.join(folder, "cache"))
     if window:
         env["LD_PRELOAD"] = os.path.join(build, "bench", "libgunsim_first_present.so")
     else:
@@ -73,27 +85,32 @@ def main():
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--window", action="store_true")
     parser.add_argument("--instructions", action="store_true")
+    parser.add_argument("--baseline")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory() as work:
-        programs = commands(args.build, args.window, work)
-        env = environment(args.build, args.window, work)
+        programs = commands(args.build, args.window, work, args.baseline)
+        envs = {name: environment(args.build, args.window, work, name) for name in programs}
         times = {name: [] for name in programs}
         for name, command in programs.items():
-            timed(command, env)
+            timed(command, envs[name])
         for _ in range(args.runs):
             for name, command in programs.items():
-                times[name].append(timed(command, env))
+                times[name].append(timed(command, envs[name]))
         mode = "window, to the first presented frame" if args.window else "headless, to exit"
         print(f"start-up ({mode}), {args.runs} runs each:")
         medians = {}
         for name in programs:
             medians[name], text = describe(times[name])
             print(f"  {name}: {text}")
-        print(f"  ratio of the medians: {medians['app'] / medians['floor']:.2f}")
+        for name in programs:
+            if name != "floor":
+                print(f"  ratio of the medians, {name}: {medians[name] / medians['floor']:.2f}")
         if args.instructions:
-            counts = {name: instructions(command, env, work) for name, command in programs.items()}
-            print(f"  instructions: app {counts['app'] / 1e6:.1f} M, floor {counts['floor'] / 1e6:.1f} M,"
-                  f" ratio {counts['app'] / counts['floor']:.2f}")
+            counts = {name: instructions(command, envs[name], work)
+                      for name, command in programs.items()}
+            for name in programs:
+                print(f"  instructions, {name}: {counts[name] / 1e6:.1f} M,"
+                      f" ratio {counts[name] / counts['floor']:.2f}")
 
 
 if __name__ == "__main__":

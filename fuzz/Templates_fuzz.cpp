@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto tree = ParseJson(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!tree)
         return 0;
-    const Prefab prefab{"Fuzz", std::move(tree.Value())};
+    const Prefab prefab{"Fuzz", &tree.Value()};
     const auto made = engine.GetTemplates().Instantiate(prefab, nullptr);
     if (made) {
         engine.Destroy(*made.Value());

@@ -1,8 +1,8 @@
 #include "platform/assets/Resources.h"
 
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 
+#include "platform/base/FileText.h"
 #include "platform/base/Json.h"
 
 namespace platform {
@@ -31,11 +31,19 @@ Result<std::filesystem::path> Resources::FindFile(
         return Result<std::filesystem::path>::Fail("resource path '" + Excerpt(path) +
                                                    "' is not allowed");
     }
+    // The candidates are tried as plain strings: a filesystem path splits itself into its parts
+    // when made, which cost more than the look at the file, and most candidates are not there.
+    std::string file = _root.native();
+    if (!file.empty() && file.back() != '/')
+        file += '/';
+    file.append(path);
+    const size_t stem = file.size();
     for (const std::string_view ext : extensions) {
-        std::filesystem::path file = _root / (std::string(path) + std::string(ext));
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(file, ec)) {
-            return Result<std::filesystem::path>::Ok(std::move(file));
+        file.resize(stem);
+        file.append(ext);
+        struct stat info {};
+        if (::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            return Result<std::filesystem::path>::Ok(std::filesystem::path(std::move(file)));
         }
     }
     return Result<std::filesystem::path>::Fail("resource '" + Excerpt(path) + "' not found in " +
@@ -49,10 +57,7 @@ Result<const nlohmann::json*> Resources::LoadJson(std::string_view path) {
     auto file = FindFile(path, {".json"});
     if (!file)
         return Result<const nlohmann::json*>::Fail(file.Error());
-    std::ifstream in(file.Value());
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = ParseJson(text.str());
+    auto parsed = ParseJson(ReadFileText(file.Value()).value_or(std::string()));
     if (!parsed) {
         return Result<const nlohmann::json*>::Fail("resource '" + Excerpt(path) +
                                                    "' is not valid JSON: " + parsed.Error());

@@ -25,6 +25,8 @@ public:
     // The file of a resource path with one of the given extensions, the first that exists.
     Result<std::filesystem::path> FindFile(
         std::string_view path, std::initializer_list<std::string_view> extensions) const;
+    // A JSON resource, parsed once and kept as long as the resources are, so what it points to
+    // stays valid for the assets made from it.
     Result<const nlohmann::json*> LoadJson(std::string_view path);
     // A new file asset (any T with `path` and `file` members) for the first file of the path
     // with one of the extensions; what LoadAsset functions of file-backed assets start from.

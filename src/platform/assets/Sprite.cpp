@@ -1,6 +1,6 @@
 #include "platform/assets/Sprite.h"
 
-#include <fstream>
+#include <cstdio>
 
 #include "platform/assets/Resources.h"
 #include "platform/assets/SvgSize.h"
@@ -10,10 +10,14 @@ namespace platform {
 namespace {
 
 Vec2 ReadNativeSize(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    // Read with the C library: a stream's locale and buffer cost more than this small read.
     std::string head(4096, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
+    if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
+        head.resize(std::fread(head.data(), 1, head.size(), in));
+        std::fclose(in);
+    } else {
+        head.clear();
+    }
     if (file.extension() == ".png") {
         if (head.size() < 24 || head.compare(1, 3, "PNG") != 0)
             return {};

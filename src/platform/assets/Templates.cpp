@@ -209,7 +209,7 @@ Result<std::unique_ptr<Prefab>> Prefab::LoadAsset(Resources& resources, std::str
         if (target == tree.end()) {
             auto prefab = std::make_unique<Prefab>();
             prefab->path = std::string(path);
-            prefab->tree = tree;
+            prefab->tree = &tree;
             return Loaded::Ok(std::move(prefab));
         }
         if (!target->is_string())
@@ -236,7 +236,7 @@ Result<GameObject*> Templates::Instantiate(std::string_view path, GameObject* pa
 
 Result<GameObject*> Templates::Instantiate(const Prefab& prefab, GameObject* parent) {
     Builder builder(_scene, _registry);
-    GameObject* root = builder.Build(prefab.tree, nullptr, "");
+    GameObject* root = builder.Build(*prefab.tree, nullptr, "");
     if (root && !builder.BindAll(*root, _resources))
         root = nullptr;
     if (!root) {

@@ -18,7 +18,9 @@ class Scene;
 // whose only entry is "template" names another template whose tree it shares.
 struct Prefab {
     std::string path;
-    nlohmann::json tree;
+    // The parsed file, held by the resources' JSON cache, which keeps it as long as the prefab:
+    // a copy took as long as the parse.
+    const nlohmann::json* tree = nullptr;
 
     static Result<std::unique_ptr<Prefab>> LoadAsset(Resources& resources, std::string_view path);
 };

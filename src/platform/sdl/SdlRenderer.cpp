@@ -118,6 +118,24 @@ void BakedKey(std::string& key, std::string_view picture, SDL_Color c, int flip)
     key += static_cast<char>('0' + flip);
 }
 
+// One white pixel in the pictures' format, which a fill on a GPU renderer draws as a tinted
+// picture: every draw then goes through one shader and one blending state, and a software GPU
+// (llvmpipe) compiles one pipeline for the first frame instead of one each for fills, opaque
+// fills and pictures, a third of a window's first frame. Null when it cannot be made, and fills
+// are drawn as rectangles.
+OwnedTexture WhitePixel(SDL_Renderer* renderer) {
+    OwnedTexture white(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    constexpr uint32_t kWhite = 0xFFFFFFFF;
+    if (!white || SDL_UpdateTexture(white.get(), nullptr, &kWhite, sizeof kWhite) != 0 ||
+        SDL_SetTextureBlendMode(white.get(), SDL_BLENDMODE_BLEND) != 0) {
+        EngineLog::Error(std::string("renderer: no white pixel for the fills (") + SDL_GetError() +
+                         "); they are drawn as rectangles");
+        return nullptr;
+    }
+    return white;
+}
+
 bool IsSvg(const Sprite& sprite) {
     return std::string_view(sprite.file.native()).ends_with(".svg");
 }
@@ -204,9 +222,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Resources& resources, Presentat
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (!_software)
+        _white = WhitePixel(_renderer);
 }
 
 // The viewport: the whole output, or the part of a window the app's canvas is fitted into.
+void SdlRenderer::KeepLargePicturesIn(std::filesystem::path folder) {
+    _rasterCache = std::make_unique<RasterCache>(std::move(folder));
+}
+
 int SdlRenderer::OutputWidth() const {
     SDL_Rect view{};
     SDL_RenderGetViewport(_renderer, &view);
@@ -406,7 +430,7 @@ void SdlRenderer::DirectFill(SDL_Rect px, SDL_Color c) {
 }
 
 void SdlRenderer::FillRect(const Affine2D& toScreen, const Rect& rect, Color color) {
-    Quad(nullptr, toScreen, rect, color);
+    Quad(_white.get(), toScreen, rect, color);
 }
 
 template <class MakeSurface>
@@ -426,7 +450,8 @@ const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprit
     SpriteKey(_key, sprite, width, height);
     // A surface drawn on keeps the pictures, for the turned ones it draws itself.
     const CachedTexture* cached = CachedOrMade(
-        _sprites, _key, [&] { return LoadSpriteSurface(sprite, width, height); },
+        _sprites, _key,
+        [&] { return LoadSpriteSurface(sprite, width, height, _rasterCache.get()); },
         _target ? KeepPicture::Yes : KeepPicture::No);
     if (!cached && _reported.insert(sprite.path).second)
         EngineLog::Error("sprite " + sprite.path + ": cannot be drawn: " + IMG_GetError());
@@ -591,7 +616,7 @@ bool SdlRenderer::DrawBakedSprite(const Sprite& sprite, const Affine2D& toScreen
         return false;
     SpriteKey(_key, sprite, width, height);
     return DrawBaked(_bakedSprites, _key, box, tint,
-                     [&] { return LoadSpriteSurface(sprite, width, height); });
+                     [&] { return LoadSpriteSurface(sprite, width, height, _rasterCache.get()); });
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/render/Renderer.h"
+#include "platform/sdl/RasterCache.h"
 #include "platform/sdl/SdlHandles.h"
 
 struct SDL_Color;
@@ -57,6 +59,8 @@ public:
     Result<std::filesystem::path> Screenshot(const std::filesystem::path& file) override;
 
     size_t CachedTextCount() const { return _texts.size(); }
+    // From now on, large rasterised SVGs are kept in the folder between runs, and taken from it.
+    void KeepLargePicturesIn(std::filesystem::path folder);
 
 private:
     struct CachedTexture {
@@ -125,6 +129,9 @@ private:
     uint64_t _frame = 0;
     std::filesystem::path _pendingScreenshot;
     std::unordered_map<std::string, OwnedFont> _fonts;
+    std::unique_ptr<RasterCache> _rasterCache;
+    // Tinted to draw fills where the renderer has a GPU; null on the software renderer.
+    OwnedTexture _white;
     TextureCache _sprites;
     TextureCache _texts;
     TextureCache _bakedSprites;

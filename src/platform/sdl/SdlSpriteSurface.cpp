@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/assets/Sprite.h"
+#include "platform/sdl/RasterCache.h"
 
 namespace platform {
 
@@ -76,17 +78,41 @@ OwnedSurface Stretched(OwnedSurface picture, int width, int height) {
     return exact;
 }
 
+// The whole file, which the cache's digest and the rasteriser both read.
+std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+    const OwnedStream file(SDL_RWFromFile(path.c_str(), "rb"));
+    const Sint64 size = file ? SDL_RWsize(file.get()) : -1;
+    if (size < 0)
+        return {};
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (SDL_RWread(file.get(), bytes.data(), 1, bytes.size()) != bytes.size())
+        return {};
+    return bytes;
+}
+
 }  // namespace
 
-OwnedSurface LoadSpriteSurface(const Sprite& sprite, int width, int height) {
+OwnedSurface LoadSpriteSurface(const Sprite& sprite, int width, int height,
+                               const RasterCache* cache) {
     if (sprite.file.extension() != ".svg")
         return OwnedSurface(IMG_Load(sprite.file.c_str()));
-    const OwnedStream file(SDL_RWFromFile(sprite.file.c_str(), "rb"));
+    const std::vector<uint8_t> content = FileBytes(sprite.file);
+    if (content.empty())
+        return nullptr;
+    const OwnedStream file(SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())));
     if (!file)
         return nullptr;
     if (width < 1 || height < 1)
         return OwnedSurface(IMG_LoadSizedSVG_RW(file.get(), width, height));
-    return Stretched(Covering(file.get(), width, height, sprite.nativeSize), width, height);
+    if (!cache || !RasterCache::WorthKeeping(width, height))
+        return Stretched(Covering(file.get(), width, height, sprite.nativeSize), width, height);
+    if (OwnedSurface kept = cache->Find(sprite.file, content, width, height))
+        return kept;
+    OwnedSurface made =
+        Stretched(Covering(file.get(), width, height, sprite.nativeSize), width, height);
+    if (made)
+        cache->Keep(sprite.file, content, *made);
+    return made;
 }
 
 }  // namespace platform

@@ -1,11 +1,11 @@
 #include "platform/text/Localization.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <utility>
 
+#include "platform/base/FileText.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/text/BidiText.h"
@@ -123,12 +123,10 @@ std::unique_ptr<Localization> Localization::LoadFolder(const std::filesystem::pa
     std::vector<Language> languages;
     std::vector<std::string> undecoded;
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
+        const std::optional<std::string> bytes = ReadFileText(file);
         std::string undecodedTerms;
-        auto language = in ? ReadLanguage(bytes.str(), undecodedTerms)
-                           : Result<Language>::Fail("cannot be read");
+        auto language =
+            bytes ? ReadLanguage(*bytes, undecodedTerms) : Result<Language>::Fail("cannot be read");
         if (!language) {
             EngineLog::Error("Localization: skipped " + file.string() + ": " + language.Error());
             continue;

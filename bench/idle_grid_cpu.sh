@@ -3,20 +3,32 @@
 #
 #     xvfb-run -a bench/idle_grid_cpu.sh GUNSIM [gunsim options...]
 #
-# Needs xdotool. The app starts with a fresh data folder; after the loading view the script
-# clicks the firearms mode (at 270, 375 in the 540 x 960 window), lets the grid settle, then reads
-# the process's CPU time from /proc before and after ten seconds.
+# Needs xdotool. The app starts with a fresh data folder; once its log says the mode view is open,
+# the script clicks the firearms mode (at 270, 375 in the 540 x 960 window), waits for the grid's
+# log line, lets it settle, then reads the process's CPU time from /proc before and after ten
+# seconds.
 set -eu
 gunsim=$1
 shift
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$data" "$gunsim" --data-dir "$data/game" "$@" \
-    >"$data/log" 2>&1 &
+SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$data" XDG_CACHE_HOME="$data/cache" "$gunsim" --verbose \
+    --data-dir "$data/game" "$@" >"$data/log" 2>&1 &
 pid=$!
-sleep 8
-window=$(xdotool search --name gunsim | head -1)
+# Waits up to a minute for a line of the app's log.
+await() {
+    for _ in $(seq 600); do
+        grep -q -- "$1" "$data/log" && return 0
+        kill -0 "$pid" 2>/dev/null || { echo "idle grid: the app ended before \"$1\"" >&2; exit 1; }
+        sleep 0.1
+    done
+    echo "idle grid: no \"$1\" in the app's log within a minute" >&2
+    exit 1
+}
+await "_currentViewName SelectModeView"
+window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -1)
 xdotool mousemove --window "$window" 270 375 click 1
+await '"name":"SelectGunView"'
 sleep 4
 cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 before=$(cpu)

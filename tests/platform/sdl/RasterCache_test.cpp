@@ -30,9 +30,11 @@ std::vector<uint8_t> Bytes(SDL_Surface& picture) {
                               static_cast<uint32_t>(picture.h)};
     std::memcpy(bytes.data(), head, sizeof head);
     const auto* pixels = static_cast<const uint8_t*>(picture.pixels);
-    for (int y = 0; y < picture.h; ++y)
-        bytes.insert(bytes.end(), pixels + static_cast<ptrdiff_t>(y) * picture.pitch,
-                     pixels + static_cast<ptrdiff_t>(y) * picture.pitch + picture.w * 4);
+    const auto rowBytes = static_cast<ptrdiff_t>(picture.w) * 4;
+    for (int y = 0; y < picture.h; ++y) {
+        const uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * picture.pitch;
+        bytes.insert(bytes.end(), row, row + rowBytes);
+    }
     return bytes;
 }
 

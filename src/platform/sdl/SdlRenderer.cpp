@@ -380,18 +380,23 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine2D& toScreen, const Rec
     SDL_RenderGeometry(_renderer, texture, vertices, 4, kIndices, 6);
 }
 
+// Drawing straight into the pixels bypasses the renderer, so the target's bounds and the
+// renderer's clip are applied here; false when nothing of the rectangle is left.
+bool SdlRenderer::ClipToTarget(SDL_Rect& px) const {
+    const SDL_Rect bounds{0, 0, _target->w, _target->h};
+    if (!SDL_IntersectRect(&px, &bounds, &px))
+        return false;
+    if (!_clip)
+        return true;
+    const SDL_Rect clip{(*_clip)[0], (*_clip)[1], (*_clip)[2], (*_clip)[3]};
+    return SDL_IntersectRect(&px, &clip, &px) == SDL_TRUE;
+}
+
 // The software renderer's fill, with its rounding, in loops the compiler vectorises: SDL fills
 // pixel by pixel, and blends on formats other than ARGB through a generic path.
 void SdlRenderer::DirectFill(SDL_Rect px, SDL_Color c) {
-    const SDL_Rect bounds{0, 0, _target->w, _target->h};
-    if (!SDL_IntersectRect(&px, &bounds, &px))
+    if (!ClipToTarget(px))
         return;
-    // Straight into the pixels bypasses the renderer, so its clip is applied here.
-    if (_clip) {
-        const SDL_Rect clip{(*_clip)[0], (*_clip)[1], (*_clip)[2], (*_clip)[3]};
-        if (!SDL_IntersectRect(&px, &clip, &px))
-            return;
-    }
     // Whatever SDL still holds must land first.
     SDL_RenderFlush(_renderer);
     const bool locked = SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) == 0;
@@ -657,14 +662,8 @@ void SdlRenderer::DirectQuad(const SDL_Surface& picture, const Affine2D& toScree
     SDL_Rect px{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), 0, 0};
     px.w = static_cast<int>(std::ceil(right)) - px.x;
     px.h = static_cast<int>(std::ceil(bottom)) - px.y;
-    const SDL_Rect bounds{0, 0, _target->w, _target->h};
-    if (!SDL_IntersectRect(&px, &bounds, &px))
+    if (!ClipToTarget(px))
         return;
-    if (_clip) {
-        const SDL_Rect clip{(*_clip)[0], (*_clip)[1], (*_clip)[2], (*_clip)[3]};
-        if (!SDL_IntersectRect(&px, &clip, &px))
-            return;
-    }
     ClearIfPending();
     // Whatever SDL still holds must land first.
     SDL_RenderFlush(_renderer);

@@ -89,6 +89,7 @@ private:
     void DirectQuad(const SDL_Surface& picture, const Affine2D& toScreen, const Rect& rect,
                     Color tint);
     bool Covers(const SDL_Rect& pixels) const;
+    bool ClipToTarget(SDL_Rect& pixels) const;
     // The clip of the renderer as it stands (x, y, width, height in pixels), for the fills that
     // bypass it.
     std::optional<std::array<int, 4>> _clip;

@@ -42,10 +42,13 @@ void WebBridge::ActiveFlashLight() {
 
 void WebBridge::Vibrate() {
     switch (platform::VibrateFor(VIBRATE_MILLISECONDS)) {
-        case platform::Vibration::Started:
-            Log::Info("Web: vibrates (navigator.vibrate " + std::to_string(VIBRATE_MILLISECONDS) +
-                      " ms)");
+        case platform::Vibration::Started: {
+            // Made once: a shot's path builds no text.
+            static const std::string vibrates =
+                "Web: vibrates (navigator.vibrate " + std::to_string(VIBRATE_MILLISECONDS) + " ms)";
+            Log::Info(vibrates);
             break;
+        }
         case platform::Vibration::Refused:
             Log::Info("Web: the browser refused to vibrate (no touch on the page yet)");
             break;

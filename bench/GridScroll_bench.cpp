@@ -54,8 +54,9 @@ struct GridApp {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "gunsim-grid-bench-XXXXXX").string();
         dataDir = mkdtemp(pattern.data());
-        engine = std::make_unique<platform::Engine>(
-            platform::EngineSettings{.assetsRoot = GUNSIM_ASSETS_DIR});
+        // The size the headless surface draws, so that drawn and undrawn frames lay out alike.
+        engine = std::make_unique<platform::Engine>(platform::EngineSettings{
+            .screenWidth = 540, .screenHeight = 960, .assetsRoot = GUNSIM_ASSETS_DIR});
         if (drawn == Drawing::Software) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             library = std::move(platform::SdlLibrary::Init(platform::SdlVideo::None).Value());
@@ -149,30 +150,21 @@ BENCHMARK(BM_GridFlingFrame)
 // Ten seconds of the fling, every frame updated and drawn at 540 x 960 by the software renderer:
 // the spread of the frames' times beside the floor's.
 void BM_GridDrawnFlingFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto library = platform::SdlLibrary::Init(platform::SdlVideo::None);
-    GridApp app;
-    app.engine->SetScreenSize(540, 960);
-    auto surface = platform::SdlHeadless::Create(540, 960, app.engine->GetResources());
+    GridApp app(GunsFor(40), Drawing::Software);
     FrameTimes times(540, 960, static_cast<size_t>(state.max_iterations));
-    if (!library || !surface || !times.Ready()) {
+    if (!times.Ready()) {
         state.SkipWithError("no SDL surface");
         return;
     }
-    platform::SceneRenderer drawing(*app.engine, surface.Value()->GetRenderer(),
-                                    platform::FrameDrawing::OnDemand);
     float position = 0, speed = 30;
     // Two passes there and back, drawn, make every cell and every picture the fling shows.
     const int pass = static_cast<int>(app.list->ScrollableHeight() / speed) + 1;
-    for (int i = 0; i < 4 * pass; ++i) {
+    for (int i = 0; i < 4 * pass; ++i)
         app.Step(position, speed);
-        drawing.DrawFrame();
-    }
     const size_t before = AllocationCount();
     for (auto _ : state) {
         const FrameTimes::Start start = FrameTimes::Now();
         app.Step(position, speed);
-        drawing.DrawFrame();
         times.Add(start);
     }
     ReportAllocations(state, before);

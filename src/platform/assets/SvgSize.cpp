@@ -51,6 +51,18 @@ float ToFloat(std::string_view digits) {
     return std::strtof(std::string(digits).c_str(), nullptr);
 }
 
+// Past an attribute's `= "` and the spaces around them, to the first character of its value.
+bool OpenValue(Scanner& scan) {
+    scan.SkipSpaces();
+    if (!scan.Take("="))
+        return false;
+    scan.SkipSpaces();
+    if (!scan.TakeQuote())
+        return false;
+    scan.SkipSpaces();
+    return true;
+}
+
 // name = "12.5px", after a space; units other than plain numbers and px are ignored.
 float Length(std::string_view tag, std::string_view name) {
     for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
@@ -58,14 +70,7 @@ float Length(std::string_view tag, std::string_view name) {
             continue;
         Scanner scan(tag, at + name.size());
         std::string_view digits;
-        scan.SkipSpaces();
-        if (!scan.Take("="))
-            continue;
-        scan.SkipSpaces();
-        if (!scan.TakeQuote())
-            continue;
-        scan.SkipSpaces();
-        if (!scan.TakeRun(kDigits, &digits))
+        if (!OpenValue(scan) || !scan.TakeRun(kDigits, &digits))
             continue;
         scan.Take("px");
         scan.SkipSpaces();
@@ -81,13 +86,8 @@ bool ViewBoxSize(std::string_view tag, Vec2& size) {
     for (size_t at = tag.find(kName); at != std::string_view::npos; at = tag.find(kName, at + 1)) {
         Scanner scan(tag, at + kName.size());
         std::string_view width, height;
-        scan.SkipSpaces();
-        if (!scan.Take("="))
+        if (!OpenValue(scan))
             continue;
-        scan.SkipSpaces();
-        if (!scan.TakeQuote())
-            continue;
-        scan.SkipSpaces();
         if (scan.TakeRun(kSignedDigits) && scan.TakeRun(kSeparators) &&
             scan.TakeRun(kSignedDigits) && scan.TakeRun(kSeparators) &&
             scan.TakeRun(kDigits, &width) && scan.TakeRun(kSeparators) &&

@@ -23,6 +23,8 @@
 #include "platform/desktop/FileNotificationService.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/sdl/NextFramePictures.h"
+#include "platform/sdl/PicturePrefetch.h"
 #include "platform/sdl/SdlHeadless.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLibrary.h"
@@ -71,12 +73,13 @@ std::string AppTitle(const platform::Localization& localization) {
 }
 
 // The window, titled with the app's name, with the app's icon.
-platform::Result<std::unique_ptr<platform::SdlWindow>> OpenWindow(platform::Engine& engine,
-                                                                  const AppOptions& options) {
+platform::Result<std::unique_ptr<platform::SdlWindow>> OpenWindow(
+    platform::Engine& engine, const AppOptions& options,
+    const platform::SdlWindow::WhileRendererOpens& whileRendererOpens) {
     return platform::SdlWindow::Create(
         AppTitle(engine.GetBackends().Resolve<platform::Localization>()), options.width,
         options.height, std::filesystem::path(options.assetsDir) / "Sprites" / "AppIcon.svg",
-        engine.GetResources());
+        engine.GetResources(), platform::WindowSizing::FitOnDisplay, whileRendererOpens);
 }
 
 // The window on real time until it is closed or a stop signal comes.
@@ -87,24 +90,39 @@ int RunWindow(platform::Engine& engine, const AppOptions& options,
         std::fprintf(stderr, "gunsim: %s\n", library.Error().c_str());
         return 2;
     }
-    auto window = OpenWindow(engine, options);
+#ifndef __EMSCRIPTEN__
+    // A browser's files live in memory for one page, where a kept picture would never be found.
+    const std::filesystem::path pictures = DefaultCacheDir() / "pictures";
+#endif
+    std::unique_ptr<platform::PicturePrefetch> prefetch;
+    // The first scene is laid out while the window's renderer opens, and the large pictures of
+    // its first frame (the full-screen background) are rasterised meanwhile on worker threads.
+    auto window = OpenWindow(engine, options, [&](const platform::PixelRect& viewport) {
+        engine.SetScreenSize(viewport.width, viewport.height);
+        CreateFirstScene(engine);
+        ShowTemplate(engine, options.show);
+#ifndef __EMSCRIPTEN__
+        prefetch = std::make_unique<platform::PicturePrefetch>(
+            platform::LargePicturesOfNextFrame(engine), pictures);
+#endif
+    });
     if (!window) {
         std::fprintf(stderr, "gunsim: %s\n", window.Error().c_str());
         return 2;
     }
 #ifndef __EMSCRIPTEN__
-    // A browser's files live in memory for one page, where a kept picture would never be found.
-    window.Value()->GetRenderer().KeepLargePicturesIn(DefaultCacheDir() / "pictures");
+    window.Value()->GetRenderer().KeepLargePicturesIn(pictures);
 #endif
+    window.Value()->GetRenderer().UsePrefetched(std::move(prefetch));
     platform::SceneRenderer drawing(engine, window.Value()->GetRenderer(),
                                     platform::FrameDrawing::WhenChanged);
     platform::SdlInput input(engine, *window.Value(), "GunView/fireAera");
     platform::PointerDispatcher::Of(engine).ShowControlStates();
     auto& localization = engine.GetBackends().Resolve<platform::Localization>();
+    // The first scene may have set the player's language after the window took its title.
+    window.Value()->SetTitle(AppTitle(localization));
     const auto retitle = localization.AddChangeListener(
         [&localization, &window] { window.Value()->SetTitle(AppTitle(localization)); });
-    CreateFirstScene(engine);
-    ShowTemplate(engine, options.show);
 #ifdef __EMSCRIPTEN__
     // The browser paces the frames and must get control back between them.
     platform::WebQueues queues(engine);

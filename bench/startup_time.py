@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Start-up of the app against the floor program, in the same run.
 
-    bench/startup_time.py BUILD [--runs N] [--window] [--instructions] [--baseline OLD_BUILD]
+    bench/startup_time.py BUILD [--runs N] [--window] [--first-start] [--instructions]
+                                [--baseline OLD_BUILD]
 
 Headless (the default): the app runs `frames 1` and `quit` and the floor draws one frame on a
 surface, each timed from its start to its exit. With --window (under xvfb-run -a, or any X
@@ -12,11 +13,14 @@ second start does. Prints the median and quartiles of each and the ratio of the 
 --instructions, also the instructions each executes (one run under callgrind). With --baseline,
 the app of another build (an earlier commit's) takes its turn in the same runs, with its own data
 and cache folders, so a change is weighed against the code it replaced under the same load.
+With --first-start, the app's kept pictures are removed before each of its runs, as on a first
+start after installing; the rest of its cache (Mesa's compiled shaders) is kept.
 """
 
 import argparse
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import tempfile
@@ -55,6 +59,11 @@ def environment(build, window, work, name):
     return env
 
 
+def forget_pictures(env):
+    shutil.rmtree(os.path.join(env["XDG_CACHE_HOME"], "vorn", "gunsim", "pictures"),
+                  ignore_errors=True)
+
+
 def timed(command, env):
     start = time.perf_counter()
     done = subprocess.run(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -84,6 +93,7 @@ def main():
     parser.add_argument("build")
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--window", action="store_true")
+    parser.add_argument("--first-start", action="store_true")
     parser.add_argument("--instructions", action="store_true")
     parser.add_argument("--baseline")
     args = parser.parse_args()
@@ -95,8 +105,12 @@ def main():
             timed(command, envs[name])
         for _ in range(args.runs):
             for name, command in programs.items():
+                if args.first_start and name != "floor":
+                    forget_pictures(envs[name])
                 times[name].append(timed(command, envs[name]))
         mode = "window, to the first presented frame" if args.window else "headless, to exit"
+        if args.first_start:
+            mode += ", a first start"
         print(f"start-up ({mode}), {args.runs} runs each:")
         medians = {}
         for name in programs:

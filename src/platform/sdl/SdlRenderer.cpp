@@ -15,6 +15,8 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "platform/base/Log.h"
+#include "platform/sdl/PicturePrefetch.h"
+#include "platform/sdl/RasterSize.h"
 #include "platform/sdl/SdlPngFile.h"
 #include "platform/sdl/SdlSpriteSurface.h"
 
@@ -27,19 +29,6 @@ constexpr uint64_t kSpriteMaxAge = 600;
 
 SDL_Color ToSdl(Color c) {
     return {ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), ChannelByte(c.a)};
-}
-
-// Screen pixels per local unit along each axis of the map.
-Vec2 AxisScale(const Affine2D& m) {
-    return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)};
-}
-
-// Rasterised sizes go up in steps, so a picture that grows in an animation is not rasterised
-// again every frame.
-int Quantise(float pixels) {
-    const int wanted = std::max(1, static_cast<int>(std::ceil(pixels)));
-    const int step = wanted <= 64 ? 8 : (wanted <= 512 ? 32 : 128);
-    return std::min(4096, (wanted + step - 1) / step * step);
 }
 
 constexpr int kMaxBakedSide = 4096;
@@ -226,11 +215,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Resources& resources, Presentat
         _white = WhitePixel(_renderer);
 }
 
-// The viewport: the whole output, or the part of a window the app's canvas is fitted into.
+SdlRenderer::~SdlRenderer() = default;
+
 void SdlRenderer::KeepLargePicturesIn(std::filesystem::path folder) {
     _rasterCache = std::make_unique<RasterCache>(std::move(folder));
 }
 
+void SdlRenderer::UsePrefetched(std::unique_ptr<PicturePrefetch> prefetch) {
+    _prefetch = std::move(prefetch);
+}
+
+// The viewport: the whole output, or the part of a window the app's canvas is fitted into.
 int SdlRenderer::OutputWidth() const {
     SDL_Rect view{};
     SDL_RenderGetViewport(_renderer, &view);
@@ -295,6 +290,8 @@ void SdlRenderer::EndFrame() {
     }
     SDL_RenderPresent(_renderer);
     ++_frame;
+    if (_prefetch && _prefetch->Finished())
+        _prefetch.reset();
     Evict(_texts, kTextMaxAge);
     Evict(_sprites, kSpriteMaxAge);
     Evict(_bakedTexts, kTextMaxAge);
@@ -455,12 +452,18 @@ const SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprit
     SpriteKey(_key, sprite, width, height);
     // A surface drawn on keeps the pictures, for the turned ones it draws itself.
     const CachedTexture* cached = CachedOrMade(
-        _sprites, _key,
-        [&] { return LoadSpriteSurface(sprite, width, height, _rasterCache.get()); },
+        _sprites, _key, [&] { return LoadPicture(sprite, width, height); },
         _target ? KeepPicture::Yes : KeepPicture::No);
     if (!cached && _reported.insert(sprite.path).second)
         EngineLog::Error("sprite " + sprite.path + ": cannot be drawn: " + IMG_GetError());
     return cached;
+}
+
+OwnedSurface SdlRenderer::LoadPicture(const Sprite& sprite, int width, int height) {
+    if (_prefetch)
+        if (OwnedSurface made = _prefetch->Take(sprite.file, {width, height}))
+            return made;
+    return LoadSpriteSurface(sprite, width, height, _rasterCache.get());
 }
 
 // Turns a picture into a blending texture; none when there is no picture or the upload fails.
@@ -621,17 +624,15 @@ bool SdlRenderer::DrawBakedSprite(const Sprite& sprite, const Affine2D& toScreen
         return false;
     SpriteKey(_key, sprite, width, height);
     return DrawBaked(_bakedSprites, _key, box, tint,
-                     [&] { return LoadSpriteSurface(sprite, width, height, _rasterCache.get()); });
+                     [&] { return LoadPicture(sprite, width, height); });
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
                              Color tint) {
     if (_software && DrawBakedSprite(sprite, toScreen, rect, tint))
         return;
-    const Vec2 scale = AxisScale(toScreen);
-    const int width = Quantise(std::abs(rect.width) * scale.x);
-    const int height = Quantise(std::abs(rect.height) * scale.y);
-    const CachedTexture* cached = SpriteTexture(sprite, width, height);
+    const PixelSize size = RasterSize(toScreen, rect);
+    const CachedTexture* cached = SpriteTexture(sprite, size.width, size.height);
     if (!cached)
         return;
     if (cached->picture && !Upright(toScreen) && !QuarterTurned(toScreen))

@@ -19,6 +19,7 @@ struct SDL_Rect;
 
 namespace platform {
 
+class PicturePrefetch;
 class Resources;
 
 // The drawing code shared by the window and the headless surface: every picture is a textured
@@ -37,7 +38,7 @@ public:
     // The target is the surface a software renderer draws on, when the caller owns one.
     SdlRenderer(SDL_Renderer* renderer, Resources& resources, Presentation presentation,
                 SDL_Surface* target = nullptr);
-    ~SdlRenderer() override = default;
+    ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
@@ -61,6 +62,9 @@ public:
     size_t CachedTextCount() const { return _texts.size(); }
     // From now on, large rasterised SVGs are kept in the folder between runs, and taken from it.
     void KeepLargePicturesIn(std::filesystem::path folder);
+    // Pictures rasterised ahead for the first frames, taken where a frame asks for one of them at
+    // its size; dropped at the end of the first frame after which all of them are finished.
+    void UsePrefetched(std::unique_ptr<PicturePrefetch> prefetch);
 
 private:
     struct CachedTexture {
@@ -114,6 +118,8 @@ private:
     OwnedSurface RenderText(std::string_view utf8, const TextStyle& style, int pixels,
                             int wrapWidth);
     const CachedTexture* SpriteTexture(const Sprite& sprite, int width, int height);
+    // The sprite's picture at this size: the one made ahead, or else made now.
+    OwnedSurface LoadPicture(const Sprite& sprite, int width, int height);
     Result<std::filesystem::path> WritePixels(const std::filesystem::path& file);
 
     SDL_Renderer* _renderer;
@@ -131,6 +137,7 @@ private:
     std::filesystem::path _pendingScreenshot;
     std::unordered_map<std::string, OwnedFont> _fonts;
     std::unique_ptr<RasterCache> _rasterCache;
+    std::unique_ptr<PicturePrefetch> _prefetch;
     // Tinted to draw fills where the renderer has a GPU; null on the software renderer.
     OwnedTexture _white;
     TextureCache _sprites;

@@ -32,7 +32,8 @@ PixelRect UsableArea() {
 
 Result<std::unique_ptr<SdlWindow>> SdlWindow::Create(const std::string& title, int width,
                                                      int height, const std::filesystem::path& icon,
-                                                     Resources& resources, WindowSizing sizing) {
+                                                     Resources& resources, WindowSizing sizing,
+                                                     const WhileRendererOpens& whileRendererOpens) {
     using R = Result<std::unique_ptr<SdlWindow>>;
     const PixelRect usable = UsableArea();
     const PixelRect place = sizing == WindowSizing::FitOnDisplay
@@ -48,6 +49,11 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Create(const std::string& title, i
     SDL_SetWindowMinimumSize(window->_window.get(), kMinimumWindowWidth, kMinimumWindowHeight);
     window->SetIcon(icon);
     EngineLog::Write("Window: " + Describe(place) + " on a usable area of " + Describe(usable));
+    if (whileRendererOpens) {
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(window->_window.get(), &w, &h);
+        whileRendererOpens(PortraitViewport(w, h));
+    }
     window->_sdlRenderer.reset(SDL_CreateRenderer(
         window->_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!window->_sdlRenderer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,10 +25,16 @@ enum class WindowSizing {
 // follows its size. Needs an SdlLibrary with video.
 class SdlWindow {
 public:
+    // Called with the viewport the window will draw in once the window is open, before its
+    // renderer is made: making the renderer is most of the time a window takes to open, and work
+    // that needs only the viewport's size can run beside it.
+    using WhileRendererOpens = std::function<void(const PixelRect& viewport)>;
+
     // The icon is a picture file (SVG or PNG); a window without one is still a window.
     static Result<std::unique_ptr<SdlWindow>> Create(
         const std::string& title, int width, int height, const std::filesystem::path& icon,
-        Resources& resources, WindowSizing sizing = WindowSizing::FitOnDisplay);
+        Resources& resources, WindowSizing sizing = WindowSizing::FitOnDisplay,
+        const WhileRendererOpens& whileRendererOpens = {});
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/sdl/SdlSpriteSurface.h"
 #include "support/LogCapture.h"
+#include "support/SurfaceBytes.h"
 #include "support/TempDir.h"
 
 namespace platform {
@@ -23,21 +23,6 @@ constexpr std::string_view kSvg =
     R"(<circle cx="50" cy="50" r="40" fill="#c83"/><rect x="5" y="5" width="30" height="20" )"
     R"(fill="#38c" fill-opacity="0.5"/></svg>)";
 
-// A picture's format, size and rows, to compare two pictures byte for byte.
-std::vector<uint8_t> Bytes(SDL_Surface& picture) {
-    std::vector<uint8_t> bytes(12);
-    const uint32_t head[3] = {picture.format->format, static_cast<uint32_t>(picture.w),
-                              static_cast<uint32_t>(picture.h)};
-    std::memcpy(bytes.data(), head, sizeof head);
-    const auto* pixels = static_cast<const uint8_t*>(picture.pixels);
-    const auto rowBytes = static_cast<ptrdiff_t>(picture.w) * 4;
-    for (int y = 0; y < picture.h; ++y) {
-        const uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * picture.pitch;
-        bytes.insert(bytes.end(), row, row + rowBytes);
-    }
-    return bytes;
-}
-
 class RasterCacheTest : public ::testing::Test {
 protected:
     RasterCacheTest() { files.Write("Picture.svg", kSvg); }
@@ -48,7 +33,7 @@ protected:
     std::vector<uint8_t> Loaded(int size, const RasterCache* from) const {
         const OwnedSurface picture = LoadSpriteSurface(Picture(), size, size, from);
         EXPECT_TRUE(picture) << SDL_GetError();
-        return picture ? Bytes(*picture) : std::vector<uint8_t>{};
+        return picture ? SurfaceBytes(*picture) : std::vector<uint8_t>{};
     }
     std::vector<std::filesystem::path> Kept() const {
         std::vector<std::filesystem::path> found;

@@ -56,9 +56,10 @@ protected:
     }
     const Sprite& Backdrop() { return *Load("Sprites/Backdrop"); }
 
-    std::unique_ptr<PicturePrefetch> Prefetch(std::vector<PictureRequest> requests,
-                                              std::optional<std::filesystem::path> cache = {}) {
-        return std::make_unique<PicturePrefetch>(std::move(requests), std::move(cache));
+    std::unique_ptr<PicturePrefetch> Prefetch(
+        std::vector<PictureRequest> requests,
+        const std::optional<std::filesystem::path>& cache = {}) {
+        return std::make_unique<PicturePrefetch>(std::move(requests), cache);
     }
 
     // The first frame of the scene on a fresh surface as a PNG file's bytes, drawn with the

@@ -1,6 +1,7 @@
 #include "platform/sdl/PicturePrefetch.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include "platform/base/Log.h"
 #include "platform/sdl/RasterCache.h"
@@ -35,6 +36,8 @@ PicturePrefetch::PicturePrefetch(std::vector<PictureRequest> requests,
                 job->failure = why.empty() ? "no picture came of the file" : why;
             }
             job->finished = true;
+            // SDL frees a thread's error text only for threads it made itself.
+            SDL_TLSCleanup();
         });
         _jobs.push_back(std::move(job));
     }

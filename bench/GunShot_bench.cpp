@@ -3,6 +3,7 @@
 // allocations of a shot once the pools are warm (in each fire mode), and one frame of the screen
 // while it fires, bare and drawn by the software renderer.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -255,6 +256,8 @@ void BM_GunScreenDrawnFrameFullAuto(benchmark::State& state) {
     platform::SceneRenderer drawing(*app.engine, surface.Value()->GetRenderer(),
                                     platform::FrameDrawing::OnDemand);
     app.Pointer(platform::PointerPhase::Down);
+    // The counter's numbers from the gun's load down are made ready when it is set up, 256 of
+    // them: the 250 shots of the twelve and a half seconds below are all among them.
     // A picture is baked on the second frame in a row that draws it alike, and a text not drawn
     // for two seconds leaves the caches, whose entries then hold the next texts: two and a half
     // seconds of fire before the measured frames make the screen's pictures and fill the caches,
@@ -263,14 +266,19 @@ void BM_GunScreenDrawnFrameFullAuto(benchmark::State& state) {
         app.Frames(1);
         drawing.DrawFrame();
     }
+    // The heap in use once the screen is drawn steadily: the renderer's caches with it.
+    state.counters["heap_kb"] = static_cast<double>(mallinfo2().uordblks) / 1024;
     const int64_t playsBefore = app.sound->plays;
     const size_t before = AllocationCount();
+    const size_t mallocsBefore = MallocCount();
     for (auto _ : state) {
         const FrameTimes::Start start = FrameTimes::Now();
         app.Frames(1);
         drawing.DrawFrame();
         times.Add(start);
     }
+    // The C allocator's count first: reporting a counter takes blocks of its own.
+    ReportMallocs(state, mallocsBefore);
     ReportAllocations(state, before);
     state.counters["shots_per_frame"] = benchmark::Counter(
         static_cast<double>(app.sound->plays - playsBefore), benchmark::Counter::kAvgIterations);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
@@ -161,6 +164,32 @@ TEST_F(SceneRendererTest, TextDrawsItsStringInItsRectangle) {
     EXPECT_EQ(renderer.Draws()[0].kind, NullRenderer::Kind::Text);
     EXPECT_EQ(renderer.Draws()[0].detail, "Reload");
     EXPECT_FALSE(text.RaycastTarget()) << "labels let the finger through";
+}
+
+// A counter's coming numbers are made ready on its first draw and again every second while it is
+// drawn, in the colour it shows; not in each colour of a fade, but once the fade has settled.
+TEST_F(SceneRendererTest, UpcomingTextsArePreparedInTheColourTheTextSettlesIn) {
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    GameObject& label = scene.engine.CreateObject("label", &canvas, TransformKind::Rect);
+    auto& text = label.AddComponent<Text>();
+    text.SetText("3");
+    text.SetUpcomingTexts({"2", "1", "0"});
+    scene.Tick();
+    EXPECT_EQ(renderer.PreparedTexts(), (std::vector<std::string>{"2", "1", "0"}));
+    scene.Tick(59);
+    EXPECT_EQ(renderer.PreparedTexts().size(), 3u) << "not again within a second";
+    scene.Tick();
+    EXPECT_EQ(renderer.PreparedTexts().size(), 6u) << "again after a second of drawing";
+    for (const float alpha : {0.2f, 0.4f, 0.6f, 0.8f}) {
+        text.color = {1, 1, 1, alpha};
+        scene.Tick();
+    }
+    EXPECT_EQ(renderer.PreparedTexts().size(), 6u) << "none while the colour changes";
+    scene.Tick();
+    EXPECT_EQ(renderer.PreparedTexts().size(), 9u) << "at once in the colour it settled in";
+    text.SetUpcomingTexts({});
+    scene.Tick(120);
+    EXPECT_EQ(renderer.PreparedTexts().size(), 9u) << "none once there are none to come";
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ private:
     bool _muted = false;
 };
 
-// The app with its gun screen open on one gun that never runs dry.
+// The app with its gun screen open on one gun that does not run dry while measured.
 struct GunScreen {
     std::filesystem::path dataDir;
     std::unique_ptr<platform::Engine> engine;
@@ -68,7 +68,7 @@ struct GunScreen {
     GunConfig gun;
     GunViewController* screen = nullptr;
 
-    explicit GunScreen(int32_t gunId, FireMode mode = FireMode::Auto) {
+    explicit GunScreen(int32_t gunId, FireMode mode = FireMode::Auto, int32_t magazine = 1 << 30) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         platform::SetLogToStdout(false);
         dataDir = std::filesystem::temp_directory_path() /
@@ -99,7 +99,7 @@ struct GunScreen {
         platform::Log::SetSwitches(false, false, false);
         auto& services = engine->GetServices();
         gun = *services.Resolve<GameDataController>().FindGun(gunId);
-        gun.enegy = 1 << 30;
+        gun.enegy = magazine;
         services.Resolve<GameDataController>().OnFireModeChange(gunId, mode);
         screen = views.GetView(GameConstants::GUN_VIEW_NAME)->GetComponent<GunViewController>();
         screen->Init(gun);
@@ -136,6 +136,8 @@ struct GunScreen {
 constexpr int32_t kPistol = 10;
 constexpr int32_t kMinigun = 28;  // 20 shots a second
 constexpr int32_t kRifle = 22;    // 10 shots a second, every fire mode
+// More than the 250 shots of the drawn screen's twelve and a half seconds of fire.
+constexpr int32_t kLargeMagazine = 300;
 
 void BM_ShotPressToPlay(benchmark::State& state) {
     GunScreen app(kPistol);
@@ -245,7 +247,8 @@ BENCHMARK(BM_GunScreenFrameFullAuto)->Unit(benchmark::kMicrosecond);
 void BM_GunScreenDrawnFrameFullAuto(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto library = platform::SdlLibrary::Init(platform::SdlVideo::None);
-    GunScreen app(kMinigun);
+    // A magazine larger than any of the catalogue's, with numbers of the counter's usual width.
+    GunScreen app(kMinigun, FireMode::Auto, kLargeMagazine);
     app.engine->SetScreenSize(540, 960);
     auto surface = platform::SdlHeadless::Create(540, 960, app.engine->GetResources());
     FrameTimes times(540, 960, static_cast<size_t>(state.max_iterations));

@@ -1,5 +1,6 @@
 #include "platform/text/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -60,7 +61,7 @@ TextStyle Text::StyleOf(std::string_view shown) const {
 
 void Text::SetUpcomingTexts(std::vector<std::string> texts) {
     _upcoming = std::move(texts);
-    _drawsUntilPreparing = 0;
+    _nextToPrepare = 0;
 }
 
 void Text::Draw(Renderer& renderer, const Affine2D& canvasToScreen, float alpha) {
@@ -71,11 +72,13 @@ void Text::Draw(Renderer& renderer, const Affine2D& canvasToScreen, float alpha)
     // prepared in the colour it settles in, not in each of those.
     const bool settled = tint == _lastTint;
     _lastTint = tint;
-    if (!_upcoming.empty() && settled &&
-        (--_drawsUntilPreparing <= 0 || !(tint == _preparedTint))) {
-        _drawsUntilPreparing = kDrawsBetweenPreparing;
-        _preparedTint = tint;
-        for (const std::string& upcoming : _upcoming) {
+    if (settled && !_upcoming.empty()) {
+        const size_t count = std::min(
+            _upcoming.size(),
+            std::max(kPreparedPerDraw, (_upcoming.size() + kDrawsPerRound - 1) / kDrawsPerRound));
+        for (size_t i = 0; i < count; ++i) {
+            const std::string& upcoming = _upcoming[_nextToPrepare];
+            _nextToPrepare = (_nextToPrepare + 1) % _upcoming.size();
             TextStyle style = StyleOf(upcoming);
             style.color = tint;
             renderer.PrepareText(upcoming, toScreen, rect, style);

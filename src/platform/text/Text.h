@@ -49,18 +49,20 @@ protected:
     void OnCreated() override;
 
 private:
-    // Renderers keep a text two seconds after it was last drawn or prepared: the upcoming texts
-    // are prepared again every second of drawing.
-    static constexpr int kDrawsBetweenPreparing = 60;
+    // Renderers keep a text two seconds after it was last drawn or prepared. The upcoming texts
+    // are prepared a few at a draw, the nearest first, so that making them ready is spread over
+    // frames (a number costs the software renderer about a tenth of a millisecond the first
+    // time), and each is prepared again within a second of drawing.
+    static constexpr size_t kPreparedPerDraw = 16;
+    static constexpr size_t kDrawsPerRound = 60;
 
     TextStyle StyleOf(std::string_view shown) const;
 
     std::string _alignmentName;
     std::vector<std::string> _upcoming;
-    // Draws until the upcoming texts are prepared again; at most one left on the next draw.
-    int _drawsUntilPreparing = 0;
+    // The upcoming text the next draw prepares first.
+    size_t _nextToPrepare = 0;
     Color _lastTint;
-    Color _preparedTint;
 };
 
 }  // namespace platform

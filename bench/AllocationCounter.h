@@ -12,3 +12,16 @@ inline void ReportAllocations(benchmark::State& state, std::size_t before) {
     const auto made = static_cast<double>(AllocationCount() - before);
     state.counters["allocs_per_op"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
 }
+
+// Blocks taken from the C allocator: those of SDL, SDL_ttf and FreeType, which the count above
+// does not see, and those of every operator new. None are counted under a sanitizer, which
+// brings its own allocator.
+bool CountsMallocs();
+std::size_t MallocCount();
+
+inline void ReportMallocs(benchmark::State& state, std::size_t before) {
+    if (!CountsMallocs())
+        return;
+    const auto made = static_cast<double>(MallocCount() - before);
+    state.counters["mallocs_per_op"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
+}

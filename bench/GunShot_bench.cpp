@@ -3,6 +3,7 @@
 // allocations of a shot once the pools are warm (in each fire mode), and one frame of the screen
 // while it fires, bare and drawn by the software renderer.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -59,7 +60,7 @@ private:
     bool _muted = false;
 };
 
-// The app with its gun screen open on one gun that never runs dry.
+// The app with its gun screen open on one gun that does not run dry while measured.
 struct GunScreen {
     std::filesystem::path dataDir;
     std::unique_ptr<platform::Engine> engine;
@@ -67,7 +68,7 @@ struct GunScreen {
     GunConfig gun;
     GunViewController* screen = nullptr;
 
-    explicit GunScreen(int32_t gunId, FireMode mode = FireMode::Auto) {
+    explicit GunScreen(int32_t gunId, FireMode mode = FireMode::Auto, int32_t magazine = 1 << 30) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         platform::SetLogToStdout(false);
         dataDir = std::filesystem::temp_directory_path() /
@@ -98,7 +99,7 @@ struct GunScreen {
         platform::Log::SetSwitches(false, false, false);
         auto& services = engine->GetServices();
         gun = *services.Resolve<GameDataController>().FindGun(gunId);
-        gun.enegy = 1 << 30;
+        gun.enegy = magazine;
         services.Resolve<GameDataController>().OnFireModeChange(gunId, mode);
         screen = views.GetView(GameConstants::GUN_VIEW_NAME)->GetComponent<GunViewController>();
         screen->Init(gun);
@@ -135,6 +136,8 @@ struct GunScreen {
 constexpr int32_t kPistol = 10;
 constexpr int32_t kMinigun = 28;  // 20 shots a second
 constexpr int32_t kRifle = 22;    // 10 shots a second, every fire mode
+// More than the 250 shots of the drawn screen's twelve and a half seconds of fire.
+constexpr int32_t kLargeMagazine = 300;
 
 void BM_ShotPressToPlay(benchmark::State& state) {
     GunScreen app(kPistol);
@@ -244,7 +247,8 @@ BENCHMARK(BM_GunScreenFrameFullAuto)->Unit(benchmark::kMicrosecond);
 void BM_GunScreenDrawnFrameFullAuto(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto library = platform::SdlLibrary::Init(platform::SdlVideo::None);
-    GunScreen app(kMinigun);
+    // A magazine larger than any of the catalogue's, with numbers of the counter's usual width.
+    GunScreen app(kMinigun, FireMode::Auto, kLargeMagazine);
     app.engine->SetScreenSize(540, 960);
     auto surface = platform::SdlHeadless::Create(540, 960, app.engine->GetResources());
     FrameTimes times(540, 960, static_cast<size_t>(state.max_iterations));
@@ -255,6 +259,8 @@ void BM_GunScreenDrawnFrameFullAuto(benchmark::State& state) {
     platform::SceneRenderer drawing(*app.engine, surface.Value()->GetRenderer(),
                                     platform::FrameDrawing::OnDemand);
     app.Pointer(platform::PointerPhase::Down);
+    // The counter's numbers from the gun's load down are made ready when it is set up, 256 of
+    // them: the 250 shots of the twelve and a half seconds below are all among them.
     // A picture is baked on the second frame in a row that draws it alike, and a text not drawn
     // for two seconds leaves the caches, whose entries then hold the next texts: two and a half
     // seconds of fire before the measured frames make the screen's pictures and fill the caches,
@@ -263,14 +269,19 @@ void BM_GunScreenDrawnFrameFullAuto(benchmark::State& state) {
         app.Frames(1);
         drawing.DrawFrame();
     }
+    // The heap in use once the screen is drawn steadily: the renderer's caches with it.
+    state.counters["heap_kb"] = static_cast<double>(mallinfo2().uordblks) / 1024;
     const int64_t playsBefore = app.sound->plays;
     const size_t before = AllocationCount();
+    const size_t mallocsBefore = MallocCount();
     for (auto _ : state) {
         const FrameTimes::Start start = FrameTimes::Now();
         app.Frames(1);
         drawing.DrawFrame();
         times.Add(start);
     }
+    // The C allocator's count first: reporting a counter takes blocks of its own.
+    ReportMallocs(state, mallocsBefore);
     ReportAllocations(state, before);
     state.counters["shots_per_frame"] = benchmark::Counter(
         static_cast<double>(app.sound->plays - playsBefore), benchmark::Counter::kAvgIterations);

@@ -1,13 +1,18 @@
 #!/bin/bash
 # The gun grid left still in a window: the share of one core the app takes over ten seconds.
 #
-#     xvfb-run -a bench/idle_grid_cpu.sh GUNSIM [gunsim options...]
+#     xvfb-run -a bench/idle_grid_cpu.sh [--mode-view] GUNSIM [gunsim options...]
 #
 # Needs xdotool. The app starts with a fresh data folder; once its log says the mode view is open,
 # the script clicks the firearms mode (at 270, 375 in the 540 x 960 window), waits for the grid's
 # log line, lets it settle, then reads the process's CPU time from /proc before and after ten
-# seconds.
+# seconds. With --mode-view it clicks nothing and measures the mode view, whose buttons pulse.
 set -eu
+screen=grid
+if [ "$1" = --mode-view ]; then
+    screen="mode view"
+    shift
+fi
 gunsim=$1
 shift
 data=$(mktemp -d)
@@ -19,16 +24,18 @@ pid=$!
 await() {
     for _ in $(seq 600); do
         grep -q -- "$1" "$data/log" && return 0
-        kill -0 "$pid" 2>/dev/null || { echo "idle grid: the app ended before \"$1\"" >&2; exit 1; }
+        kill -0 "$pid" 2>/dev/null || { echo "idle $screen: the app ended before \"$1\"" >&2; exit 1; }
         sleep 0.1
     done
-    echo "idle grid: no \"$1\" in the app's log within a minute" >&2
+    echo "idle $screen: no \"$1\" in the app's log within a minute" >&2
     exit 1
 }
 await "_currentViewName SelectModeView"
-window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -1)
-xdotool mousemove --window "$window" 270 375 click 1
-await '"name":"SelectGunView"'
+if [ "$screen" = grid ]; then
+    window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -1)
+    xdotool mousemove --window "$window" 270 375 click 1
+    await '"name":"SelectGunView"'
+fi
 sleep 4
 cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 before=$(cpu)
@@ -36,4 +43,4 @@ sleep 10
 after=$(cpu)
 kill -TERM "$pid"  # SDL turns it into a quit; a background job ignores SIGINT
 wait "$pid" || true
-echo "idle grid: $(echo "scale=3; ($after - $before) / $(getconf CLK_TCK) / 10" | bc) of a core"
+echo "idle $screen: $(echo "scale=3; ($after - $before) / $(getconf CLK_TCK) / 10" | bc) of a core"

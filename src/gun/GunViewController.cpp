@@ -340,6 +340,7 @@ void GunViewController::Init(const GunConfig& gunConfig) {
             self->ONGunFired();
     });
     _gunController->Init(gunConfig);
+    PrepareBulletCounts();
     ApplyFireMode(data.GetFireMode(gunConfig));
     _accelerometer = engine.GetBackends().TryResolve<platform::Accelerometer>();
     if (shakeToggle)
@@ -398,6 +399,19 @@ void GunViewController::RefreshGunEnergy() {
     } else if (bulletCountText) {
         bulletCountText->SetText(std::to_string(gun->CurrentEnergy()));
     }
+}
+
+void GunViewController::PrepareBulletCounts() {
+    if (!bulletCountText)
+        return;
+    std::vector<std::string> counts;
+    const GunController* gun = _gunController.Get();
+    if (gun && _gunConfig && _gunConfig->type != GunType::STUN) {
+        const int32_t load = gun->CurrentEnergy();
+        for (int32_t count = load; count >= 0 && load - count < PREPARED_BULLET_COUNTS; --count)
+            counts.push_back(std::to_string(count));
+    }
+    bulletCountText->SetUpcomingTexts(std::move(counts));
 }
 
 void GunViewController::ONGunFired() {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/GameEvents.h"
 #include "gun/CatalogueGuns.h"
@@ -73,6 +75,24 @@ TEST_F(GunViewControllerTest, HoldingATenShotGunEmptiesItAndOffersTheReloadOnce)
     EXPECT_EQ(reload->_titleLocalize->Term(), "key_out_of_ammo");
     EXPECT_EQ(reload->_messageLocalize->Term(), "key_reload_message");
     EXPECT_EQ(reload->_buttonLocalize->Term(), "key_reload");
+}
+
+// The counter's numbers are made ready when the gun is set up, from its load down to none; a
+// magazine larger than any of the catalogue's has only its first numbers made ready.
+TEST_F(GunViewControllerTest, TheCountersNumbersAreReadyBeforeTheFirstShot) {
+    struct Case {
+        int32_t magazine;
+        size_t ready;
+        const char* last;
+    };
+    for (const Case& c : {Case{10, 11, "0"}, Case{1000, 256, "745"}}) {
+        GunViewController& screen = Open(MakeGun(kMarksmanRifle, c.magazine, 2.0f));
+        const std::vector<std::string>& ready = screen.bulletCountText->UpcomingTexts();
+        ASSERT_EQ(ready.size(), c.ready) << c.magazine;
+        EXPECT_EQ(ready.front(), std::to_string(c.magazine));
+        EXPECT_EQ(ready.back(), c.last);
+        EXPECT_EQ(ShotsOnScreen(), 0) << "before the first shot";
+    }
 }
 
 TEST_F(GunViewControllerTest, ReloadRefillsAndTheFirstOneOnlyAsksForARating) {

@@ -37,6 +37,10 @@ public:
     // A fixed advance of half the font size per byte: enough for layouts under test.
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
     void SetClipRect(const std::optional<Rect>& screen) override { _clip = screen; }
+    void PrepareText(std::string_view utf8, const Affine2D&, const Rect&,
+                     const TextStyle&) override {
+        _prepared.emplace_back(utf8);
+    }
     Result<std::filesystem::path> Screenshot(const std::filesystem::path& file) override;
 
     void SetOutputSize(int width, int height) {
@@ -45,6 +49,8 @@ public:
     }
     const std::vector<Draw>& Draws() const { return _draws; }
     int Frames() const { return _frames; }
+    // Every text made ready since the renderer was made, in order.
+    const std::vector<std::string>& PreparedTexts() const { return _prepared; }
 
 private:
     void Record(Kind kind, const Affine2D& toScreen, const Rect& rect, Color color,
@@ -55,6 +61,7 @@ private:
     int _frames = 0;
     std::optional<Rect> _clip;
     std::vector<Draw> _draws;
+    std::vector<std::string> _prepared;
 };
 
 }  // namespace platform

@@ -34,6 +34,12 @@ public:
     void DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
                   const TextStyle& style) override;
     void SetClipRect(const std::optional<Rect>& screen) override;
+    // Not a draw: the real renderer makes the text ready at once, whether the frame reaches it
+    // or not.
+    void PrepareText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
+                     const TextStyle& style) override {
+        _target.PrepareText(utf8, toScreen, rect, style);
+    }
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override {
         return _target.MeasureText(utf8, style);
     }

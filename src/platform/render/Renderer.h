@@ -64,6 +64,14 @@ public:
                              Color tint) = 0;
     virtual void DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
                           const TextStyle& style) = 0;
+    // Makes ready what DrawText with the same arguments would draw, without drawing it, so that
+    // a text shown later (a counter's next number) rasterises nothing then. What is made ready
+    // is kept as long as a drawn text is (two seconds of frames after it was last drawn or
+    // prepared). A renderer that keeps nothing between frames does nothing.
+    virtual void PrepareText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
+                             const TextStyle& style) {
+        (void)utf8, (void)toScreen, (void)rect, (void)style;
+    }
     // Later draws show only inside the rectangle (screen pixels, x and y its smallest
     // coordinates) until the clip is set again; none shows everything. A frame starts unclipped.
     virtual void SetClipRect(const std::optional<Rect>& screen) = 0;

@@ -107,6 +107,17 @@ void BakedKey(std::string& key, std::string_view picture, SDL_Color c, int flip)
     key += static_cast<char>('0' + flip);
 }
 
+// The column of a wholly see-through pixel in the picture's top row, if it has one there.
+std::optional<int> SeeThroughColumn(const SDL_Surface& picture) {
+    const SDL_PixelFormat& f = *picture.format;
+    if (f.BytesPerPixel != 4 || f.Amask == 0 || SDL_MUSTLOCK(&picture))
+        return std::nullopt;
+    const auto* top = reinterpret_cast<const Uint32*>(RowOf(picture, 0));
+    const auto* clear =
+        std::find_if(top, top + picture.w, [&f](Uint32 p) { return (p & f.Amask) == 0; });
+    return clear == top + picture.w ? std::nullopt : std::optional<int>(clear - top);
+}
+
 // One white pixel in the pictures' format, which a fill on a GPU renderer draws as a tinted
 // picture: every draw then goes through one shader and one blending state, and a software GPU
 // (llvmpipe) compiles one pipeline for the first frame instead of one each for fills, opaque
@@ -480,6 +491,7 @@ std::optional<SdlRenderer::CachedTexture> SdlRenderer::Upload(OwnedSurface surfa
     made.width = surface->w;
     made.height = surface->h;
     made.lastUsed = _frame;
+    made.seeThroughColumn = SeeThroughColumn(*surface);
     if (keep == KeepPicture::Yes) {
         // In the target's format, which the drawing straight into it reads.
         made.picture.reset(SDL_ConvertSurfaceFormat(surface.get(), _textureFormat, 0));
@@ -524,10 +536,13 @@ SdlRenderer::CachedTexture* SdlRenderer::Variant(TextureCache& cache, const std:
     if (added)
         it = Insert(cache, key, CachedTexture{});
     CachedTexture& variant = it->second;
-    if (added || variant.lastUsed + 1 < _frame)
+    // A variant made ready ahead is not drawn on the first frame that asks for it, just as a
+    // variant not made yet is not.
+    const bool firstDraw = std::exchange(variant.preparedOnly, false);
+    if (added || firstDraw || variant.lastUsed + 1 < _frame)
         variant.wantedSince = _frame;
     variant.lastUsed = _frame;
-    if (variant.failed || (!variant.texture && variant.wantedSince == _frame))
+    if (variant.failed || firstDraw || (!variant.texture && variant.wantedSince == _frame))
         return nullptr;
     return &variant;
 }
@@ -582,7 +597,30 @@ bool SdlRenderer::Bake(CachedTexture& variant, OwnedSurface source, Color tint, 
                             variant.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     variant.width = baked->w;
     variant.height = baked->h;
+    variant.seeThroughColumn = SeeThroughColumn(*baked);
     return true;
+}
+
+// SDL's software renderer maps a texture's pixels onto its target on the texture's first copy
+// there, with an allocation of its own, and again when its tint changes. Copying one wholly
+// see-through pixel of the texture in the tint onto the target's first pixel does it ahead, and
+// changes no pixel: a blended copy leaves what is under a see-through pixel as it was.
+void SdlRenderer::MapOntoTarget(const CachedTexture& cached, Color tint) {
+    if (!cached.texture || cached.opaque || !cached.seeThroughColumn)
+        return;
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(cached.texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(cached.texture.get(), c.a);
+    const SDL_Rect first{0, 0, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &first);
+    const SDL_Rect dst{-*cached.seeThroughColumn, 0, cached.width, cached.height};
+    SDL_RenderCopy(_renderer, cached.texture.get(), nullptr, &dst);
+    if (_clip) {
+        const SDL_Rect clip{(*_clip)[0], (*_clip)[1], (*_clip)[2], (*_clip)[3]};
+        SDL_RenderSetClipRect(_renderer, &clip);
+    } else {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
 }
 
 void SdlRenderer::CopyBaked(const CachedTexture& variant, const ScreenBox& box) {
@@ -768,11 +806,13 @@ OwnedSurface SdlRenderer::RenderText(std::string_view utf8, const TextStyle& sty
         font, _text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth)));
 }
 
-void SdlRenderer::DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
-                           const TextStyle& style) {
+std::optional<SdlRenderer::PlacedText> SdlRenderer::LaidOutText(std::string_view utf8,
+                                                                const Affine2D& toScreen,
+                                                                const Rect& rect,
+                                                                const TextStyle& style) {
     const float scale = AxisScale(toScreen).y;
     if (utf8.empty() || scale <= 0)
-        return;
+        return std::nullopt;
     const int pixels = std::max(1, static_cast<int>(std::lround(style.fontSize * scale)));
     const int wrapWidth =
         style.wrap ? std::max(1, static_cast<int>(std::floor(rect.width * AxisScale(toScreen).x)))
@@ -785,7 +825,7 @@ void SdlRenderer::DrawText(std::string_view utf8, const Affine2D& toScreen, cons
     const CachedTexture* cached =
         CachedOrMade(_texts, _key, render, _software ? KeepPicture::Yes : KeepPicture::No);
     if (!cached)
-        return;
+        return std::nullopt;
     const float width = static_cast<float>(cached->width) / AxisScale(toScreen).x;
     const float height = static_cast<float>(cached->height) / scale;
     const int column = static_cast<int>(style.alignment) % 3;
@@ -793,13 +833,46 @@ void SdlRenderer::DrawText(std::string_view utf8, const Affine2D& toScreen, cons
     Rect placed{rect.x, rect.y, width, height};
     placed.x += column == 0 ? 0 : (column == 1 ? (rect.width - width) / 2 : rect.width - width);
     placed.y += row == 0 ? rect.height - height : (row == 1 ? (rect.height - height) / 2 : 0);
-    if (_software && Upright(toScreen) &&
-        DrawBaked(_bakedTexts, _key, ScreenBox::Of(toScreen, placed), style.color, [cached] {
-            return OwnedSurface(cached->picture ? SDL_DuplicateSurface(cached->picture.get())
-                                                : nullptr);
-        }))
+    return PlacedText{cached, placed};
+}
+
+OwnedSurface SdlRenderer::PictureOf(const CachedTexture& text) {
+    return OwnedSurface(text.picture ? SDL_DuplicateSurface(text.picture.get()) : nullptr);
+}
+
+void SdlRenderer::DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
+                           const TextStyle& style) {
+    const std::optional<PlacedText> text = LaidOutText(utf8, toScreen, rect, style);
+    if (!text)
         return;
-    Quad(cached->texture.get(), toScreen, placed, style.color);
+    if (_software && Upright(toScreen) &&
+        DrawBaked(_bakedTexts, _key, ScreenBox::Of(toScreen, text->placed), style.color,
+                  [&] { return PictureOf(*text->cached); }))
+        return;
+    Quad(text->cached->texture.get(), toScreen, text->placed, style.color);
+}
+
+void SdlRenderer::PrepareText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
+                              const TextStyle& style) {
+    const std::optional<PlacedText> text = LaidOutText(utf8, toScreen, rect, style);
+    if (!text || !_software || !Upright(toScreen) || ToSdl(style.color).a == 0)
+        return;
+    // The variant DrawText would bake on the text's second frame, baked now.
+    const int flip = ScreenBox::Of(toScreen, text->placed).flip;
+    BakedKey(_variantKey, _key, ToSdl(style.color), flip);
+    auto it = _bakedTexts.find(_variantKey);
+    if (it == _bakedTexts.end())
+        it = Insert(_bakedTexts, _variantKey, CachedTexture{});
+    CachedTexture& variant = it->second;
+    variant.lastUsed = _frame;
+    if (variant.texture || variant.failed ||
+        !Bake(variant, PictureOf(*text->cached), style.color, flip))
+        return;
+    // Its first draw still copies the text in white, tinted, as a text's first draw does, so
+    // that a frame looks as it would have without the preparing.
+    variant.preparedOnly = true;
+    MapOntoTarget(variant, kWhite);
+    MapOntoTarget(*text->cached, style.color);
 }
 
 Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {

@@ -53,6 +53,10 @@ public:
                      Color tint) override;
     void DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
                   const TextStyle& style) override;
+    // On the software renderer the text is also baked in its colour, as its drawing would on
+    // its second frame.
+    void PrepareText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
+                     const TextStyle& style) override;
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
     void SetClipRect(const std::optional<Rect>& screen) override;
     // From a surface at once; from a window the frame is read at the end of the next frame,
@@ -79,10 +83,20 @@ private:
         bool failed = false;
         // A baked variant with no see-through pixel, copied without blending.
         bool opaque = false;
+        // A baked variant made ready and not drawn yet.
+        bool preparedOnly = false;
+        // The column of a wholly see-through pixel in the picture's top row, if any.
+        std::optional<int> seeThroughColumn;
         // The picture the texture was made from, when its baked variants are made from it.
         OwnedSurface picture;
     };
     struct ScreenBox;
+    // A text rasterised in white, and the rectangle it is drawn in (its size, aligned in the
+    // text's rectangle as the style says).
+    struct PlacedText {
+        const CachedTexture* cached = nullptr;
+        Rect placed;
+    };
     enum class KeepPicture { No, Yes };
     using TextureCache = std::unordered_map<std::string, CachedTexture>;
 
@@ -113,10 +127,16 @@ private:
     void Evict(TextureCache& cache, uint64_t maxAge);
     bool Bake(CachedTexture& variant, OwnedSurface source, Color tint, int flip);
     void CopyBaked(const CachedTexture& variant, const ScreenBox& box);
+    void MapOntoTarget(const CachedTexture& cached, Color tint);
     _TTF_Font* Font(std::string_view path, int pixels, TextDirection direction);
     // The text in white, wrapped and aligned as the style says; null when it cannot be drawn.
     OwnedSurface RenderText(std::string_view utf8, const TextStyle& style, int pixels,
                             int wrapWidth);
+    // The text as DrawText places it, rasterised when it is not cached; its key left in _key.
+    std::optional<PlacedText> LaidOutText(std::string_view utf8, const Affine2D& toScreen,
+                                          const Rect& rect, const TextStyle& style);
+    // A copy of the rasterised text to bake a variant from; null when none was kept.
+    static OwnedSurface PictureOf(const CachedTexture& text);
     const CachedTexture* SpriteTexture(const Sprite& sprite, int width, int height);
     // The sprite's picture at this size: the one made ahead, or else made now.
     OwnedSurface LoadPicture(const Sprite& sprite, int width, int height);

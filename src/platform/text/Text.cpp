@@ -1,5 +1,6 @@
 #include "platform/text/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -33,20 +34,23 @@ std::optional<TextAlignment> Text::ParseAlignment(std::string_view name) {
 }
 
 TextDirection Text::Direction() const {
-    if (direction)
-        return *direction;
-    return BidiText::HasRightToLeftLetters(text) ? TextDirection::RightToLeft
-                                                 : TextDirection::LeftToRight;
+    return StyleOf(text).direction;
 }
 
 TextStyle Text::Style() const {
+    return StyleOf(text);
+}
+
+TextStyle Text::StyleOf(std::string_view shown) const {
     TextStyle style;
     style.font = font;
     style.fontSize = fontSize;
     style.color = color;
     style.alignment = alignment;
     style.wrap = wrap;
-    style.direction = Direction();
+    style.direction =
+        direction.value_or(BidiText::HasRightToLeftLetters(shown) ? TextDirection::RightToLeft
+                                                                  : TextDirection::LeftToRight);
     if (style.direction == TextDirection::RightToLeft && mirrorAlignment) {
         const int column = static_cast<int>(alignment) % 3;
         const int row = static_cast<int>(alignment) / 3;
@@ -55,12 +59,36 @@ TextStyle Text::Style() const {
     return style;
 }
 
+void Text::SetUpcomingTexts(std::vector<std::string> texts) {
+    _upcoming = std::move(texts);
+    _nextToPrepare = 0;
+}
+
 void Text::Draw(Renderer& renderer, const Affine2D& canvasToScreen, float alpha) {
+    const Affine2D toScreen = canvasToScreen * GetTransform().WorldMatrix();
+    const Rect rect = DrawRect();
+    const Color tint = Tinted(alpha);
+    // A text fading in or out is drawn in a new colour every frame: its upcoming texts are
+    // prepared in the colour it settles in, not in each of those.
+    const bool settled = tint == _lastTint;
+    _lastTint = tint;
+    if (settled && !_upcoming.empty()) {
+        const size_t count = std::min(
+            _upcoming.size(),
+            std::max(kPreparedPerDraw, (_upcoming.size() + kDrawsPerRound - 1) / kDrawsPerRound));
+        for (size_t i = 0; i < count; ++i) {
+            const std::string& upcoming = _upcoming[_nextToPrepare];
+            _nextToPrepare = (_nextToPrepare + 1) % _upcoming.size();
+            TextStyle style = StyleOf(upcoming);
+            style.color = tint;
+            renderer.PrepareText(upcoming, toScreen, rect, style);
+        }
+    }
     if (text.empty())
         return;
     TextStyle style = Style();
-    style.color = Tinted(alpha);
-    renderer.DrawText(text, canvasToScreen * GetTransform().WorldMatrix(), DrawRect(), style);
+    style.color = tint;
+    renderer.DrawText(text, toScreen, rect, style);
 }
 
 void Text::BindFields(FieldBinder& fields) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/Graphic.h"
 #include "platform/render/Renderer.h"
@@ -32,6 +33,11 @@ public:
     const std::string& GetText() const { return text; }
     TextDirection Direction() const;
     TextStyle Style() const;
+    // The texts this one is about to show (a counter's coming numbers). The renderer makes them
+    // ready when this text is drawn, and keeps them ready while it is drawn, so a change to one
+    // of them rasterises nothing. Replaces the texts given before; none stops the preparing.
+    void SetUpcomingTexts(std::vector<std::string> texts);
+    const std::vector<std::string>& UpcomingTexts() const { return _upcoming; }
 
     void Draw(Renderer& renderer, const Affine2D& canvasToScreen, float alpha) override;
     void BindFields(FieldBinder& fields) override;
@@ -43,7 +49,20 @@ protected:
     void OnCreated() override;
 
 private:
+    // Renderers keep a text two seconds after it was last drawn or prepared. The upcoming texts
+    // are prepared a few at a draw, the nearest first, so that making them ready is spread over
+    // frames (a number costs the software renderer about a tenth of a millisecond the first
+    // time), and each is prepared again within a second of drawing.
+    static constexpr size_t kPreparedPerDraw = 16;
+    static constexpr size_t kDrawsPerRound = 60;
+
+    TextStyle StyleOf(std::string_view shown) const;
+
     std::string _alignmentName;
+    std::vector<std::string> _upcoming;
+    // The upcoming text the next draw prepares first.
+    size_t _nextToPrepare = 0;
+    Color _lastTint;
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/assets/Texture.h"
 #include "platform/render/NullRenderer.h"
@@ -98,6 +100,16 @@ TEST_F(DrawingWhenChangedTest, AReplayedFrameDrawsWhatTheSceneDrawsStraight) {
         EXPECT_FLOAT_EQ(a.screenRect.y, b.screenRect.y);
         EXPECT_FLOAT_EQ(a.color.r, b.color.r);
     }
+}
+
+// Making a text ready is no draw: it reaches the renderer at once, in a frame that does not.
+TEST_F(DrawingWhenChangedTest, PreparedTextsReachTheRendererInUnchangedFrames) {
+    scene.Tick();
+    const int drawn = screen.Frames();
+    text->SetUpcomingTexts({"set"});
+    scene.Tick();
+    EXPECT_EQ(screen.Frames(), drawn) << "nothing on screen changed";
+    EXPECT_EQ(screen.PreparedTexts(), std::vector<std::string>{"set"});
 }
 
 }  // namespace

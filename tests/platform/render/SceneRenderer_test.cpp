@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/assets/Resources.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
@@ -161,6 +164,38 @@ TEST_F(SceneRendererTest, TextDrawsItsStringInItsRectangle) {
     EXPECT_EQ(renderer.Draws()[0].kind, NullRenderer::Kind::Text);
     EXPECT_EQ(renderer.Draws()[0].detail, "Reload");
     EXPECT_FALSE(text.RaycastTarget()) << "labels let the finger through";
+}
+
+// A counter's coming numbers are made ready a few at a draw, the nearest first, and again and
+// again while it is drawn, in the colour it shows: not in each colour of a fade, but once the
+// fade has settled.
+TEST_F(SceneRendererTest, UpcomingTextsArePreparedAFewAtADrawInTheColourTheTextSettlesIn) {
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    GameObject& label = scene.engine.CreateObject("label", &canvas, TransformKind::Rect);
+    auto& text = label.AddComponent<Text>();
+    std::vector<std::string> counts;
+    for (int n = 39; n >= 0; --n)
+        counts.push_back(std::to_string(n));
+    text.SetText("40");
+    text.SetUpcomingTexts(counts);
+    const std::vector<std::string>& prepared = renderer.PreparedTexts();
+    scene.Tick();
+    EXPECT_EQ(prepared, std::vector<std::string>(counts.begin(), counts.begin() + 16));
+    scene.Tick(2);
+    ASSERT_EQ(prepared.size(), 48u);
+    EXPECT_EQ(prepared[31], "8");
+    EXPECT_EQ(prepared[39], "0");
+    EXPECT_EQ(prepared[40], "39") << "round again from the nearest";
+    for (const float alpha : {0.2f, 0.4f, 0.6f, 0.8f}) {
+        text.color = {1, 1, 1, alpha};
+        scene.Tick();
+    }
+    EXPECT_EQ(prepared.size(), 48u) << "none while the colour changes";
+    scene.Tick();
+    EXPECT_EQ(prepared.size(), 64u) << "again once it has settled";
+    text.SetUpcomingTexts({});
+    scene.Tick(10);
+    EXPECT_EQ(prepared.size(), 64u) << "none once there are none to come";
 }
 
 }  // namespace

@@ -447,5 +447,63 @@ TEST_F(SdlHeadlessTest, TextsThatChangeEveryFrameLeaveTheCacheBounded) {
     }
 }
 
+// A counter whose coming numbers are made ready: none is rasterised when the counter changes to
+// it, each looks on its first frame and once steady as it does when it was not made ready, and
+// the numbers stay ready while the counter is drawn and go once it is not.
+TEST_F(SdlHeadlessTest, PreparedTextsLookAsBeforeAndAreNotRasterisedAgain) {
+    ASSERT_TRUE(headless);
+    SceneRenderer renderer(scene.engine, headless->GetRenderer());
+    renderer.clearColor = {0, 0, 0, 1};
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    GameObject& label = scene.engine.CreateObject("label", &canvas, TransformKind::Rect);
+    label.GetRectTransform()->sizeDelta = {400, 200};
+    auto& text = label.AddComponent<Text>();
+    text.fontSize = 120;
+    text.color = {1, 0.5f, 0, 1};
+    std::vector<std::string> counts;
+    for (int n = 30; n >= 20; --n)
+        counts.push_back(std::to_string(n));
+    const auto pixels = [&] {
+        std::vector<Color> out;
+        for (int y = -100; y < 100; y += 2) {
+            for (int x = -200; x < 200; x += 2)
+                out.push_back(At({static_cast<float>(x), static_cast<float>(y)}));
+        }
+        return out;
+    };
+    // Each number's first frame and a steady one, drawn as the counter goes through them.
+    const auto countDown = [&] {
+        std::vector<std::vector<Color>> frames;
+        for (const std::string& count : counts) {
+            text.SetText(count);
+            scene.Tick();
+            frames.push_back(pixels());
+            scene.Tick(3);
+            frames.push_back(pixels());
+        }
+        return frames;
+    };
+    const std::vector<std::vector<Color>> unprepared = countDown();
+    label.SetActive(false);
+    scene.Tick(200);
+    ASSERT_EQ(headless->GetRenderer().CachedTextCount(), 0u) << "texts not drawn are dropped";
+    label.SetActive(true);
+    text.SetText("");
+    text.SetUpcomingTexts(counts);
+    // Made ready on the second draw, which shows the colour holds, before any is shown.
+    scene.Tick(2);
+    const size_t prepared = headless->GetRenderer().CachedTextCount();
+    EXPECT_EQ(prepared, counts.size());
+    const std::vector<std::vector<Color>> ready = countDown();
+    EXPECT_EQ(headless->GetRenderer().CachedTextCount(), prepared) << "none rasterised";
+    for (size_t i = 0; i < ready.size(); ++i)
+        EXPECT_TRUE(ready[i] == unprepared[i]) << counts[i / 2] << (i % 2 ? " steady" : " first");
+    scene.Tick(300);
+    EXPECT_EQ(headless->GetRenderer().CachedTextCount(), prepared) << "kept while drawn";
+    label.SetActive(false);
+    scene.Tick(200);
+    EXPECT_EQ(headless->GetRenderer().CachedTextCount(), 0u) << "dropped once not drawn";
+}
+
 }  // namespace
 }  // namespace platform

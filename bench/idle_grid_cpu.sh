@@ -24,7 +24,7 @@ pid=$!
 # Waits up to a minute for a line of the app's log.
 await() {
     for _ in $(seq 600); do
-        grep -q -- "$1" "$data/log" && return 0
+        grep -qs -- "$1" "$data/log" && return 0
         kill -0 "$pid" 2>/dev/null || { echo "idle grid: the app ended before \"$1\"" >&2; exit 1; }
         sleep 0.1
     done

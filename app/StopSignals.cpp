@@ -75,7 +75,8 @@ void StopSignals::Watch() {
                                (signal == SIGTERM ? "SIGTERM" : "SIGINT") +
                                " received; stopping after the pending saves");
     _signal = signal;
-    _wake();
+    if (_wake)
+        _wake();
     std::unique_lock lock(_mutex);
     if (_acknowledged.wait_for(lock, GRACE, [this] { return _seen; }))
         return;

@@ -37,7 +37,8 @@ void StopSignals::BlockInEveryThread() {
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-StopSignals::StopSignals(std::function<void()> lastWords) : _lastWords(std::move(lastWords)) {
+StopSignals::StopSignals(std::function<void()> lastWords, std::function<void()> wake)
+    : _lastWords(std::move(lastWords)), _wake(std::move(wake)) {
 #ifndef GUNSIM_SINGLE_THREAD
     // A build without threads is the browser's, which sends no signals.
     _watcher = std::thread([this] { Watch(); });
@@ -74,6 +75,8 @@ void StopSignals::Watch() {
                                (signal == SIGTERM ? "SIGTERM" : "SIGINT") +
                                " received; stopping after the pending saves");
     _signal = signal;
+    if (_wake)
+        _wake();
     std::unique_lock lock(_mutex);
     if (_acknowledged.wait_for(lock, GRACE, [this] { return _seen; }))
         return;

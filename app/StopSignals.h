@@ -16,8 +16,9 @@ public:
     // and only the watcher takes them.
     static void BlockInEveryThread();
 
-    // lastWords: writes what is pending; it may run on the watcher's thread.
-    explicit StopSignals(std::function<void()> lastWords);
+    // lastWords: writes what is pending; it may run on the watcher's thread. wake: runs on the
+    // watcher's thread when a signal has come, so a main loop asleep between frames looks.
+    StopSignals(std::function<void()> lastWords, std::function<void()> wake);
     ~StopSignals();
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
@@ -31,6 +32,7 @@ private:
     void Watch();
 
     std::function<void()> _lastWords;
+    std::function<void()> _wake;
     std::atomic<int> _signal{0};
     std::mutex _mutex;
     std::condition_variable _acknowledged;

@@ -265,7 +265,8 @@ int RunApp(const AppOptions& options) {
         return 2;
     }
     const RegisteredBackends registered = RegisterBackends(engine, std::move(backends));
-    StopSignals stop([&engine] { engine.GetBackends().Resolve<platform::SaveStore>().Flush(); });
+    StopSignals stop([&engine] { engine.GetBackends().Resolve<platform::SaveStore>().Flush(); },
+                     [&engine] { engine.Wake(); });
     if (options.printNotifications) {
         PrintNotificationSchedule(std::cout, registered.notifications);
         return 0;

@@ -1,12 +1,16 @@
 #!/bin/bash
-# The gun grid left still in a window: the share of one core the app takes over ten seconds.
+# The gun grid left still in a window: the share of one core the app takes over ten seconds, and
+# the frames it runs a second.
 #
 #     xvfb-run -a bench/idle_grid_cpu.sh [--mode-view] GUNSIM [gunsim options...]
 #
 # Needs xdotool. The app starts with a fresh data folder; once its log says the mode view is open,
 # the script clicks the firearms mode (at 270, 375 in the 540 x 960 window), waits for the grid's
-# log line, lets it settle, then reads the process's CPU time from /proc before and after ten
-# seconds. With --mode-view it clicks nothing and measures the mode view, whose buttons pulse.
+# log line, lets it settle, then reads the process's CPU time from /proc and its frame count
+# before and after ten seconds. With --mode-view it clicks nothing and measures the mode view,
+# whose buttons pulse. The frames are counted by bench/FrameCount.cpp preloaded into the app
+# (FRAME_COUNTER names the library; by default the one of this tree's release build), so any
+# build is counted alike.
 set -eu
 screen=grid
 if [ "$1" = --mode-view ]; then
@@ -15,15 +19,18 @@ if [ "$1" = --mode-view ]; then
 fi
 gunsim=$1
 shift
+counter=${FRAME_COUNTER:-$(dirname "$0")/../build/release/bench/libgunsim_frame_count.so}
+[ -f "$counter" ] || { echo "idle $screen: no frame counter at $counter" >&2; exit 1; }
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$data" XDG_CACHE_HOME="$data/cache" "$gunsim" --verbose \
+SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$data" XDG_CACHE_HOME="$data/cache" \
+    GUNSIM_FRAME_COUNT="$data/frames" LD_PRELOAD="$(realpath "$counter")" "$gunsim" --verbose \
     --data-dir "$data/game" "$@" >"$data/log" 2>&1 &
 pid=$!
 # Waits up to a minute for a line of the app's log.
 await() {
     for _ in $(seq 600); do
-        grep -q -- "$1" "$data/log" && return 0
+        grep -qs -- "$1" "$data/log" && return 0
         kill -0 "$pid" 2>/dev/null || { echo "idle $screen: the app ended before \"$1\"" >&2; exit 1; }
         sleep 0.1
     done
@@ -38,9 +45,13 @@ if [ "$screen" = grid ]; then
 fi
 sleep 4
 cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+frames() { od -An -t u8 -N 8 "$data/frames" | tr -d ' '; }
 before=$(cpu)
+framesBefore=$(frames)
 sleep 10
 after=$(cpu)
+framesAfter=$(frames)
 kill -TERM "$pid"  # SDL turns it into a quit; a background job ignores SIGINT
 wait "$pid" || true
-echo "idle $screen: $(echo "scale=3; ($after - $before) / $(getconf CLK_TCK) / 10" | bc) of a core"
+echo "idle $screen: $(echo "scale=3; ($after - $before) / $(getconf CLK_TCK) / 10" | bc) of a core," \
+    "$(echo "scale=1; ($framesAfter - $framesBefore) / 10" | bc) frames a second"

@@ -17,6 +17,7 @@ public:
             "no camera named '" + std::string(deviceName) + "': this machine has no cameras");
     }
     void Update(double) override {}
+    FrameDue NextFrameDue() const override { return FrameDue::WhenWoken(); }
 
 private:
     std::vector<CameraDevice> _none;

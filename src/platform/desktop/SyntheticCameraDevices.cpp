@@ -28,4 +28,11 @@ void SyntheticCameraDevices::Update(double now) {
         texture->Update(now);
 }
 
+FrameDue SyntheticCameraDevices::NextFrameDue() const {
+    FrameDue due = FrameDue::WhenWoken();
+    for (const SyntheticCameraTexture* texture : *_live)
+        due = due.Or(texture->NextFrameDue());
+    return due;
+}
+
 }  // namespace platform

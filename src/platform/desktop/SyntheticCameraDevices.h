@@ -30,6 +30,8 @@ public:
                                                          int requestedWidth, int requestedHeight,
                                                          int requestedFps) override;
     void Update(double now) override;
+    // The earliest next frame of the started cameras.
+    FrameDue NextFrameDue() const override;
 
 private:
     const SyntheticCameraFaults _faults;

@@ -100,6 +100,15 @@ void SyntheticCameraTexture::Update(double now) {
     ++_version;
 }
 
+FrameDue SyntheticCameraTexture::NextFrameDue() const {
+    if (!_playing)
+        return FrameDue::WhenWoken();
+    if (_awaitingFirstFrame)
+        return FrameDue::AtOnce();
+    // The first time at which Update finds the next slot, with the same bias.
+    return FrameDue::At(_startedAt + (static_cast<double>(_lastSlot + 1) - 1e-6) / _fps);
+}
+
 void SyntheticCameraTexture::Render() {
     const size_t rowBytes = static_cast<size_t>(_width) * 4;
     const int counterRows = std::max(1, _height / 8);

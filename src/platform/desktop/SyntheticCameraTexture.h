@@ -7,6 +7,7 @@
 
 #include "platform/device/CameraDevices.h"
 #include "platform/device/CameraTexture.h"
+#include "platform/time/FrameDue.h"
 
 namespace platform {
 
@@ -53,6 +54,9 @@ public:
     // Renders the frame that is due by `now`, if any: the first one at the first update after
     // a start, then one every 1 / Fps seconds. Missed frames are skipped, not caught up.
     void Update(double now);
+    // When its next frame is due, on the clock Update reads: at once while its first frame is
+    // awaited, never while stopped.
+    FrameDue NextFrameDue() const;
 
 private:
     void Render();

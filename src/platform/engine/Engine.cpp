@@ -93,7 +93,12 @@ void Engine::Tick(double deltaSeconds) {
     if (_ownClock)
         _ownClock->Advance(deltaSeconds);
     const double now = _clock->Now();
-    _deltaTime = static_cast<float>(now - _time);
+    double delta = now - _time;
+    if (_nextDeltaLimit > 0) {
+        delta = std::min(delta, _nextDeltaLimit);
+        _nextDeltaLimit = 0;
+    }
+    _deltaTime = static_cast<float>(delta);
     _time = now;
     ++_frame;
 
@@ -107,6 +112,30 @@ void Engine::Tick(double deltaSeconds) {
         _systems[i]->Render(*this);
     RunDeferredDestroys();
     DrainMainThreadQueue();
+}
+
+FrameDue Engine::NextFrameDue() const {
+    if (!_pendingStarts.empty() || !_pendingObjectDestroys.empty() ||
+        !_pendingComponentDestroys.empty() || _tweens->ActiveCount() > 0) {
+        return FrameDue::AtOnce();
+    }
+    for (const Ref<Component>& ref : _updating) {
+        const Component* c = ref.Get();
+        if (c && c->_wantsUpdates && c->IsActiveAndEnabled() && c->NeedsNextFrame())
+            return FrameDue::AtOnce();
+    }
+    {
+        std::lock_guard lock(_queueMutex);
+        if (!_mainThreadQueue.empty())
+            return FrameDue::AtOnce();
+    }
+    FrameDue due = _routines->NextWake();
+    for (const FrameSystem* system : _systems) {
+        if (due.IsAtOnce())
+            break;
+        due = due.Or(system->NextFrameDue());
+    }
+    return due;
 }
 
 void Engine::SetScreenSize(int width, int height) {
@@ -194,6 +223,19 @@ void Engine::RunDeferredDestroys() {
 void Engine::PostToMainThread(std::function<void()> work) {
     std::lock_guard lock(_queueMutex);
     _mainThreadQueue.push_back(std::move(work));
+    if (_wake)
+        _wake();
+}
+
+void Engine::SetWakeHook(std::function<void()> wake) {
+    std::lock_guard lock(_queueMutex);
+    _wake = std::move(wake);
+}
+
+void Engine::Wake() {
+    std::lock_guard lock(_queueMutex);
+    if (_wake)
+        _wake();
 }
 
 void Engine::SendNamedMessage(std::string objectName, std::string method, std::string text) {

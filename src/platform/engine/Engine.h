@@ -61,6 +61,16 @@ public:
     // destroys, then the work other threads queued for the main thread.
     void Tick(double deltaSeconds);
 
+    // When the next frame must run: at once while anything moves, counts frames or waits to be
+    // started, destroyed or run on the main thread; at the earliest timed wait of a routine or a
+    // frame system; or only when woken. A loop asks this after each frame to decide whether it
+    // may sleep.
+    FrameDue NextFrameDue() const;
+    // The next frame's delta is at most this many seconds. A loop that slept while nothing moved
+    // sets its frame period, so what an event started during the sleep does not leap ahead by
+    // the time slept.
+    void LimitNextDelta(double seconds) { _nextDeltaLimit = seconds; }
+
     double Time() const { return _time; }
     float DeltaTime() const { return _deltaTime; }
     uint64_t FrameCount() const { return _frame; }
@@ -73,6 +83,13 @@ public:
 
     // Any thread may queue work; it runs on the main thread at the end of the next frame.
     void PostToMainThread(std::function<void()> work);
+    // Called, on the thread that queued it, whenever work is queued for the main thread or Wake
+    // is called, so a loop sleeping between frames wakes for it. Set by a loop that sleeps; it
+    // must be safe to call from any thread and must not call back into the engine.
+    void SetWakeHook(std::function<void()> wake);
+    // Any thread: wakes a sleeping loop, for work it will find without the queue (a stop
+    // request).
+    void Wake();
     // A named-object message as the Java layer sends it: queued from any thread, then delivered
     // on the main thread to the components of the first active object of that name.
     void SendNamedMessage(std::string objectName, std::string method, std::string text);
@@ -130,6 +147,7 @@ private:
     double _time = 0;
     float _deltaTime = 0;
     uint64_t _frame = 0;
+    double _nextDeltaLimit = 0;  // none while zero
     int _screenWidth;
     bool _mirrorsLayout = false;
     int _screenHeight;
@@ -153,8 +171,10 @@ private:
     std::vector<FrameSystem*> _systems;
     std::unordered_map<std::type_index, Ref<Object>> _singletons;
 
-    std::mutex _queueMutex;
+    // Also guards the wake hook, which other threads call.
+    mutable std::mutex _queueMutex;
     std::vector<std::function<void()>> _mainThreadQueue;
+    std::function<void()> _wake;
     std::vector<std::function<void()>> _draining;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/time/FrameDue.h"
+
 namespace platform {
 
 class Engine;
@@ -11,6 +13,9 @@ public:
     virtual ~FrameSystem() = default;
     virtual void BeforeUpdate(Engine&) {}
     virtual void Render(Engine&) {}
+    // Asked between frames: when this system next needs a frame. A system that does not say keeps
+    // the loop from sleeping, since nothing else would know to wake it for its work.
+    virtual FrameDue NextFrameDue() const { return FrameDue::AtOnce(); }
 };
 
 }  // namespace platform

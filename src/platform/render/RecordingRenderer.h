@@ -18,6 +18,7 @@ public:
 
     // The next frame is handed on even if it is unchanged (the window lost its picture).
     void Invalidate() { _invalid = true; }
+    bool IsInvalid() const { return _invalid; }
     // Frames handed on to the real renderer, and frames found unchanged.
     uint64_t DrawnFrames() const { return _drawn; }
     uint64_t SkippedFrames() const { return _skipped; }

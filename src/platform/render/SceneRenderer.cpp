@@ -38,6 +38,10 @@ uint64_t SceneRenderer::SkippedFrames() const {
     return _recording ? _recording->SkippedFrames() : 0;
 }
 
+FrameDue SceneRenderer::NextFrameDue() const {
+    return _recording && _recording->IsInvalid() ? FrameDue::AtOnce() : FrameDue::WhenWoken();
+}
+
 void SceneRenderer::Render(Engine&) {
     DrawFrame();
 }

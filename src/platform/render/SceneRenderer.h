@@ -35,6 +35,9 @@ public:
     // One whole frame to the renderer; the engine's frame calls it.
     void DrawFrame();
     void Render(Engine& engine) override;
+    // The scene changes only within frames, so the drawing needs one of its own only when the
+    // window lost its picture.
+    FrameDue NextFrameDue() const override;
 
     Renderer& GetRenderer() const { return _renderer; }
     // The next frame reaches the renderer even if unchanged (the window lost its picture).

@@ -53,6 +53,11 @@ protected:
     // Called every frame while active and enabled, once WantUpdates(true) was asked for.
     virtual void OnUpdate(float /*deltaSeconds*/) {}
     void WantUpdates(bool wanted);
+    // Asked between frames while the component wants its updates: whether the next one has work
+    // that needs a frame of its own. One whose work comes only with the frames that something
+    // else brings (an event, another component's change) answers false, so that a still window
+    // may sleep; it is updated in every frame that runs all the same.
+    virtual bool NeedsNextFrame() const { return true; }
 
 private:
     friend class GameObject;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/sdl/KeyActions.h"
 #include "platform/sdl/SdlWindow.h"
@@ -184,7 +185,26 @@ void SdlInput::ReleaseFireArea() {
     PointerDispatcher::Of(_engine).Handle(PointerPhase::Up, _firePoint);
 }
 
-void SdlInput::HandleUntil(std::chrono::steady_clock::time_point deadline) {
+void SdlInput::SleepUntilEvent(std::optional<TimePoint> until) {
+    while (!_quit) {
+        int timeout = -1;  // SDL's wait for ever
+        if (until) {
+            // Rounded up: waking a little early would find nothing due and sleep again.
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                *until - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                return;
+            timeout = static_cast<int>(std::min<std::chrono::milliseconds::rep>(
+                left.count(), std::numeric_limits<int>::max()));
+        }
+        if (SDL_WaitEventTimeout(nullptr, timeout) != 0) {
+            BeforeUpdate(_engine);
+            return;
+        }
+    }
+}
+
+void SdlInput::HandleUntil(TimePoint deadline) {
     while (!_quit) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/PacedFrames.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -18,8 +19,9 @@ class SdlWindow;
 // screen is the finger (further fingers and the mouse events SDL makes up from touches are let
 // go), the wheel scrolls the list under the pointer, the keys act as
 // KeyActions maps them (the back button, the fire area held by a key, full screen, quit), a
-// resize lays the screen out again, and closing the window asks the loop to stop.
-class SdlInput final : public FrameSystem {
+// resize lays the screen out again, and closing the window asks the loop to stop. Between frames
+// it is the loop's source of events and of time.
+class SdlInput final : public FrameSystem, public FrameEvents {
 public:
     // The fire area is the UI path of the control a fire key holds down while it is showing.
     SdlInput(Engine& engine, SdlWindow& window, std::string fireArea);
@@ -27,12 +29,15 @@ public:
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
-    bool QuitRequested() const { return _quit; }
+    TimePoint Now() const override { return std::chrono::steady_clock::now(); }
+    bool QuitRequested() const override { return _quit; }
 
     void BeforeUpdate(Engine& engine) override;
-    // Waits for events until the deadline and handles each as it arrives, between frames: a
-    // press reaches its control at once rather than with the next frame.
-    void HandleUntil(std::chrono::steady_clock::time_point deadline);
+    // Every event wakes the loop's wait and is handled there, so input needs no frame of its own.
+    FrameDue NextFrameDue() const override { return FrameDue::WhenWoken(); }
+    // Between frames a press reaches its control at once rather than with the next frame.
+    void HandleUntil(TimePoint deadline) override;
+    void SleepUntilEvent(std::optional<TimePoint> until) override;
 
 private:
     Vec2 ToPixels(int x, int y) const;

@@ -82,6 +82,18 @@ void RoutineScheduler::Update(double now, uint64_t frame) {
     }
 }
 
+FrameDue RoutineScheduler::NextWake() const {
+    FrameDue due = FrameDue::WhenWoken();
+    for (const std::shared_ptr<RoutineTask>& task : _tasks) {
+        if (task->state != RoutineTask::State::Live)
+            continue;
+        if (task->wake != RoutineTask::Wake::Seconds)
+            return FrameDue::AtOnce();
+        due = due.Or(FrameDue::At(task->deadline));
+    }
+    return due;
+}
+
 bool RoutineScheduler::TakeWake(RoutineTask& task, double now) {
     switch (task.wake) {
         case RoutineTask::Wake::FirstStep:

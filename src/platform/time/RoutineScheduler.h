@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/time/FrameDue.h"
 #include "platform/time/Routine.h"
 #include "platform/time/RoutineHandle.h"
 #include "platform/time/RoutineTask.h"
@@ -33,6 +34,12 @@ public:
 
     // Called once per frame with the frame's time in seconds and its number.
     void Update(double now, uint64_t frame);
+
+    // When the next update has a routine to resume: at once for a first step or a wait for
+    // frames, at the earliest deadline of the waits for seconds, or never while none is live. A
+    // deadline is given as it is, not earlier by the rounding the update allows for, so a loop
+    // that wakes at it finds the routine due.
+    FrameDue NextWake() const;
 
     size_t Count() const { return _liveCount; }
     // The time and frame number of the latest update.

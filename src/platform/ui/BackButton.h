@@ -70,6 +70,10 @@ public:
     size_t ReceiverCount() const;
 
     void BeforeUpdate(Engine& engine) override;
+    // Posted presses wait for the next frame.
+    FrameDue NextFrameDue() const override {
+        return _posted > 0 ? FrameDue::AtOnce() : FrameDue::WhenWoken();
+    }
 
 private:
     Engine& _engine;

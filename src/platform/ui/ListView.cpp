@@ -273,6 +273,10 @@ void ListView::ScrollWheel(float notches) {
     BindVisibleRows();
 }
 
+bool ListView::NeedsNextFrame() const {
+    return _dragging || _velocity != 0 || ViewportHeight() != _viewportHeight;
+}
+
 void ListView::OnUpdate(float deltaSeconds) {
     if (const float height = ViewportHeight(); height != _viewportHeight) {
         _viewportHeight = height;

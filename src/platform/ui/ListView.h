@@ -82,6 +82,10 @@ protected:
     void OnCreated() override;
     void OnDisabled() override;
     void OnUpdate(float deltaSeconds) override;
+    // A drag measures the finger's speed frame by frame and a glide moves every frame; a still
+    // list needs a frame only once its viewport's height differs from the one it was laid out
+    // for, which can only change within a frame (or the resize event that brings one).
+    bool NeedsNextFrame() const override;
 
 private:
     struct Bound {

@@ -53,6 +53,10 @@ public:
     Vec2 LastPosition() const { return _lastPosition; }
 
     void BeforeUpdate(Engine& engine) override;
+    // Posted events wait for the next frame.
+    FrameDue NextFrameDue() const override {
+        return _queue.empty() ? FrameDue::WhenWoken() : FrameDue::AtOnce();
+    }
 
 private:
     struct Event {

@@ -65,6 +65,7 @@ void UIPopup::OnCreated() {
 void UIPopup::OnShowBegan() {
     _sortingPending = true;
     _sortingDueFrame = GetEngine().FrameCount() + kSortingDelayFrames;
+    WantUpdates(true);
 }
 
 void UIPopup::OnUpdate(float deltaSeconds) {

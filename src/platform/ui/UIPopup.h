@@ -49,7 +49,7 @@ protected:
     void OnUpdate(float deltaSeconds) override;
     void OnShowBegan() override;
     void OnHideFinished() override;
-    bool KeepsUpdating() const override { return true; }
+    bool KeepsUpdating() const override { return _sortingPending; }
 
 private:
     int32_t _customSortingOrder = 0;

@@ -37,6 +37,8 @@ public:
 protected:
     void OnCreated() override;
     void OnUpdate(float deltaSeconds) override;
+    // The finger only moves with an event, and every event brings a frame.
+    bool NeedsNextFrame() const override { return false; }
     void OnPointerDown() override;
     void OnPointerUp(bool overControl) override;
 

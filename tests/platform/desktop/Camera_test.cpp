@@ -187,6 +187,21 @@ TEST_F(SyntheticCameraTest, StopFreezesThePictureAndAStartResumesIt) {
     EXPECT_NE(Picture(), frozen);
 }
 
+TEST_F(SyntheticCameraTest, SaysWhenItsNextFrameIsDueAndDeliversItThen) {
+    EXPECT_TRUE(devices.NextFrameDue().IsWhenWoken()) << "not started";
+    ASSERT_TRUE(texture->Start());
+    EXPECT_TRUE(devices.NextFrameDue().IsAtOnce()) << "its first frame awaited";
+    devices.Update(10.0);
+    for (int frame = 1; frame <= 3; ++frame) {
+        const FrameDue due = devices.NextFrameDue();
+        EXPECT_NEAR(due.Time(), 10.0 + frame / 30.0, 1e-6) << "frame " << frame;
+        devices.Update(due.Time());
+        EXPECT_EQ(texture->Version(), static_cast<uint64_t>(1 + frame)) << "frame " << frame;
+    }
+    ASSERT_TRUE(texture->Stop());
+    EXPECT_TRUE(devices.NextFrameDue().IsWhenWoken()) << "stopped";
+}
+
 TEST(SyntheticCameraFaultTest, AFailedStopIsReportedAndTheCameraRunsOn) {
     SyntheticCameraSettings settings;
     settings.faults.failOnStop = true;

@@ -91,5 +91,16 @@ TEST_F(ColorPickerTest, PressesAndDragsPickAndEveryChangeIsReported) {
     EXPECT_EQ(reported.size(), count) << "the same colour again reports nothing";
 }
 
+TEST_F(ColorPickerTest, AHeldFingerNeedsNoFramesAndAMoveIsPickedInTheNextFrame) {
+    EXPECT_TRUE(scene.engine.NextFrameDue().IsWhenWoken());
+    scene.Down({-50, -20});
+    EXPECT_TRUE(scene.engine.NextFrameDue().IsWhenWoken()) << "pressed, the finger still";
+    PointerDispatcher::Of(scene.engine).Handle(PointerPhase::Move, UITestScene::Screen({50, 80}));
+    scene.Tick();
+    EXPECT_NEAR(picker->Saturation(), 0.75f, 0.01f);
+    EXPECT_NEAR(picker->Value(), 0.75f, 0.01f);
+    scene.Up({50, 80});
+}
+
 }  // namespace
 }  // namespace platform

@@ -91,6 +91,16 @@ protected:
             scene.Tick();
     }
 
+    // Frames run until the engine has nothing to do, at most the given number.
+    int FramesUntilIdle(int most = 600) {
+        int frames = 0;
+        while (frames < most && !scene.engine.NextFrameDue().IsWhenWoken()) {
+            scene.Tick();
+            ++frames;
+        }
+        return frames;
+    }
+
     // Every bound cell shows its own row, at its row's place.
     void ExpectCellsInPlace() {
         const ListView::RowRange rows = list->BoundRows();
@@ -229,6 +239,40 @@ TEST_F(ListViewTest, AGlideSlowsDownAndStopsAtTheEnds) {
         EXPECT_EQ(list->Velocity(), 0);
         ExpectCellsInPlace();
     }
+}
+
+TEST_F(ListViewTest, AStillListNeedsNoFramesUntilItsViewportIsResized) {
+    ASSERT_TRUE(list);
+    EXPECT_LT(FramesUntilIdle(), 3) << "laid out";
+
+    list->SetScrollPosition(264 * 10);
+    Fling(40, 6);
+    EXPECT_TRUE(scene.engine.NextFrameDue().IsAtOnce()) << "gliding";
+    EXPECT_LT(FramesUntilIdle(), 600) << "the glide ends";
+    EXPECT_EQ(list->Velocity(), 0);
+    scene.Tick();
+    EXPECT_TRUE(scene.engine.NextFrameDue().IsWhenWoken()) << "and stays still";
+
+    // A finger held still mid-drag keeps the frames coming, so the speed it measures falls
+    // to nothing and the release does not glide.
+    scene.Down({0, 0});
+    Move({0, 40});
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(scene.engine.NextFrameDue().IsAtOnce()) << "frame " << i;
+        scene.Tick();
+    }
+    const float held = list->ScrollPosition();
+    scene.Up({0, 40});
+    EXPECT_LT(FramesUntilIdle(), 3);
+    EXPECT_FLOAT_EQ(list->ScrollPosition(), held);
+
+    const ListView::RowRange before = list->BoundRows();
+    list->GetGameObject().GetRectTransform()->sizeDelta.y = 2 * kViewport;
+    EXPECT_TRUE(scene.engine.NextFrameDue().IsAtOnce()) << "the viewport grew";
+    scene.Tick();
+    EXPECT_GT(list->BoundRows().last, before.last) << "the rows it uncovers are bound";
+    ExpectCellsInPlace();
+    EXPECT_LT(FramesUntilIdle(), 3);
 }
 
 TEST_F(ListViewTest, ADragCancelsThePressOnARowButton) {

@@ -85,6 +85,21 @@ TEST_F(UIPopupTest, SortingOrderIsTakenThreeFramesAfterTheShowStarts) {
     EXPECT_EQ(canvas.sortingOrder, 3277);
 }
 
+TEST_F(UIPopupTest, AShownPopupNeedsFramesOnlyUntilItHasTakenItsSortingOrder) {
+    UIPopup* popup = UIPopup::GetPopup(scene.engine, "InfoPopup");
+    ASSERT_NE(popup, nullptr);
+    popup->Show(Transition::Instant);
+    for (int frame = 1; frame <= 3; ++frame) {
+        EXPECT_TRUE(scene.engine.NextFrameDue().IsAtOnce()) << "before frame " << frame;
+        scene.Tick();
+    }
+    ASSERT_TRUE(popup->GetCanvas().overrideSorting);
+    scene.Tick();
+    EXPECT_TRUE(scene.engine.NextFrameDue().IsWhenWoken()) << "a still popup";
+    popup->Hide(Transition::Instant);
+    EXPECT_TRUE(scene.engine.NextFrameDue().IsAtOnce()) << "its destruction";
+}
+
 TEST_F(UIPopupTest, WithoutOverrideSortingTheCanvasIsLeftAlone) {
     UIPopup* popup = UIPopup::GetPopup(scene.engine, "InfoPopup");
     ASSERT_NE(popup, nullptr);

@@ -71,6 +71,18 @@ TEST_F(UISliderTest, ADragFollowsTheFingerClampsAtTheEndsAndCommitsOnlyOnRelease
     EXPECT_NEAR(committed.front(), 0.25f, 0.01f);
 }
 
+// Each move of the finger comes with an event, after which a window runs a frame, so a held
+// finger needs none of its own.
+TEST_F(UISliderTest, AHeldFingerNeedsNoFramesAndEachMoveIsFollowedInTheNextFrame) {
+    EXPECT_TRUE(scene.engine.NextFrameDue().IsWhenWoken());
+    scene.Down({0, 0});
+    EXPECT_TRUE(scene.engine.NextFrameDue().IsWhenWoken()) << "pressed, the finger still";
+    Move({100, 0});
+    EXPECT_NEAR(slider->Value(), 0.75f, 0.01f);
+    EXPECT_TRUE(scene.engine.NextFrameDue().IsWhenWoken());
+    scene.Up({100, 0});
+}
+
 TEST_F(UISliderTest, SettingFromCodeClampsReportsRealChangesAndNeverCommits) {
     slider->SetValue(0.4f);
     slider->SetValue(0.4f);

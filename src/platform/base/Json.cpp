@@ -1,6 +1,9 @@
 #include "platform/base/Json.h"
 
 #include <optional>
+#include <utility>
+
+#include "platform/base/JsonQuickRead.h"
 
 namespace platform {
 
@@ -60,6 +63,10 @@ std::string_view Start(std::string_view text, size_t bytes) {
 
 Result<nlohmann::json> ParseJson(std::string_view text) {
     using R = Result<nlohmann::json>;
+    // Every file read at start-up is well formed; only text the quick reader cannot vouch for
+    // needs nlohmann's parser, which also says what is wrong with it.
+    if (std::optional<nlohmann::json> quick = QuickReadJson(text))
+        return R::Ok(std::move(*quick));
     if (const auto at = FirstTooDeep(text))
         return R::Fail("nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels at byte " +
                        std::to_string(*at));

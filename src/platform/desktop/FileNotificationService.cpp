@@ -178,9 +178,12 @@ NotificationStatus FileNotificationService::GetStatus(int32_t id) const {
 }
 
 std::vector<int32_t> FileNotificationService::ScheduledIds() const {
+    // One reading of the clock for the whole list: each is a trip through the time zone and
+    // back, and the list is as long as the schedule.
+    const std::chrono::system_clock::time_point now = _clock.Now().ToInstant();
     std::vector<int32_t> ids;
     for (const ScheduledNotification& n : _state.notifications) {
-        if (StatusOf(n) == NotificationStatus::Scheduled)
+        if (StatusAt(n, now) == NotificationStatus::Scheduled)
             ids.push_back(n.id);
     }
     return ids;
@@ -189,9 +192,16 @@ std::vector<int32_t> FileNotificationService::ScheduledIds() const {
 NotificationStatus FileNotificationService::StatusOf(
     const ScheduledNotification& notification) const {
     if (notification.cancelled)
+        return NotificationStatus::Cancelled;  // without a look at the clock
+    return StatusAt(notification, _clock.Now().ToInstant());
+}
+
+NotificationStatus FileNotificationService::StatusAt(const ScheduledNotification& notification,
+                                                     std::chrono::system_clock::time_point now) {
+    if (notification.cancelled)
         return NotificationStatus::Cancelled;
-    return _clock.Now().ToInstant() < notification.fireInstant ? NotificationStatus::Scheduled
-                                                               : NotificationStatus::Delivered;
+    return now < notification.fireInstant ? NotificationStatus::Scheduled
+                                          : NotificationStatus::Delivered;
 }
 
 void FileNotificationService::Save() {

@@ -54,6 +54,8 @@ public:
     };
 
 private:
+    static NotificationStatus StatusAt(const ScheduledNotification& notification,
+                                       std::chrono::system_clock::time_point now);
     void Save();
 
     SaveStore& _store;

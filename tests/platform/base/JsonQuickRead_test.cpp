@@ -8,13 +8,10 @@
 #include "platform/base/FileText.h"
 #include "platform/base/Json.h"
 #include "support/JsonIdentical.h"
+#include "support/NestedJson.h"
 
 namespace platform {
 namespace {
-
-std::string Nested(size_t depth) {
-    return std::string(depth, '[') + std::string(depth, ']');
-}
 
 // Made by appending, since some of these hold a NUL byte, which a literal would end at.
 std::string Bytes(std::initializer_list<std::string_view> parts) {
@@ -64,8 +61,8 @@ TEST(QuickReadJsonTest, WellFormedTextReadsAsNlohmannReadsIt) {
         R"({"b":1,"a":2,"c":{"z":null,"y":[true,false]}})",
         R"({"a":1,"b":2,"a":{"x":3}})",
         R"([[1,2],[3,[4,[5]]],{"k":"v"},"s",-1,2.5])",
-        Nested(MAX_JSON_DEPTH),
-        "{\"a\":" + Nested(MAX_JSON_DEPTH - 1) + "}",
+        NestedJsonLists(MAX_JSON_DEPTH, ""),
+        "{\"a\":" + NestedJsonLists(MAX_JSON_DEPTH - 1, "") + "}",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
@@ -122,7 +119,7 @@ TEST(QuickReadJsonTest, WhatItCannotVouchForIsLeftToTheFullParserAndReadsAsBefor
         {"a negative one beyond 64 bits", "-9223372036854775809", true},
         {"a fraction that overflows, which nlohmann refuses", "1e400", false},
         {"a fraction that underflows, which nlohmann reads as zero", "1e-400", true},
-        {"one level too deep", Nested(MAX_JSON_DEPTH + 1), false},
+        {"one level too deep", NestedJsonLists(MAX_JSON_DEPTH + 1, ""), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,12 +4,10 @@
 
 #include <string>
 
+#include "support/NestedJson.h"
+
 namespace platform {
 namespace {
-
-std::string Nested(size_t depth, const std::string& inner = "1") {
-    return std::string(depth, '[') + inner + std::string(depth, ']');
-}
 
 TEST(ParseJsonTest, NestingBeyondTheLimitIsRefusedBeforeATreeIsBuilt) {
     struct Case {
@@ -17,10 +15,10 @@ TEST(ParseJsonTest, NestingBeyondTheLimitIsRefusedBeforeATreeIsBuilt) {
         std::string text;
         bool parses;
     };
-    const std::string atLimit = Nested(MAX_JSON_DEPTH);
+    const std::string atLimit = NestedJsonLists(MAX_JSON_DEPTH);
     const Case cases[] = {
         {"as deep as allowed", atLimit, true},
-        {"one level deeper", Nested(MAX_JSON_DEPTH + 1), false},
+        {"one level deeper", NestedJsonLists(MAX_JSON_DEPTH + 1), false},
         {"a record member 50,000 lists deep",
          R"({"gunIdUnlocked":[)" + std::string(50000, '[') + std::string(50000, ']') + "]}", false},
         {"objects count like lists", std::string(MAX_JSON_DEPTH + 1, '{'), false},
@@ -35,7 +33,7 @@ TEST(ParseJsonTest, NestingBeyondTheLimitIsRefusedBeforeATreeIsBuilt) {
         const auto parsed = ParseJson(c.text);
         EXPECT_EQ(parsed.IsOk(), c.parses) << (parsed ? "" : parsed.Error());
     }
-    const auto deep = ParseJson(Nested(50000));
+    const auto deep = ParseJson(NestedJsonLists(50000));
     ASSERT_FALSE(deep);
     EXPECT_EQ(deep.Error(), "nested deeper than 64 levels at byte 64");
 }
@@ -69,7 +67,7 @@ TEST(ExcerptTest, LongTextsAndBigValuesAreShortened) {
         {"+10", "\"+10\""},
         {std::string(1000, 'a'), "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\""},
         {nlohmann::json::array({1, 2, 3}), "a list of size 3"},
-        {nlohmann::json::parse(Nested(MAX_JSON_DEPTH - 1)), "a list of size 1"},
+        {nlohmann::json::parse(NestedJsonLists(MAX_JSON_DEPTH - 1)), "a list of size 1"},
         {nlohmann::json::object({{"a", 1}}), "an object of size 1"},
     };
     for (const Case& c : cases)

@@ -40,6 +40,17 @@ protected:
         const Vec2 p = Pixel(canvas);
         return headless->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
     }
+
+    // A text of this size and colour in a box at this place on the canvas.
+    Text& MakeLabel(GameObject& canvas, Vec2 position, Vec2 size, Color color = {1, 1, 1, 1}) {
+        GameObject& label = scene.engine.CreateObject("label", &canvas, TransformKind::Rect);
+        label.GetRectTransform()->anchoredPosition = position;
+        label.GetRectTransform()->sizeDelta = size;
+        auto& text = label.AddComponent<Text>();
+        text.fontSize = 120;
+        text.color = color;
+        return text;
+    }
 };
 
 TEST_F(SdlHeadlessTest, ScreenshotHasTheScreenSizeAndTheImageColour) {
@@ -96,12 +107,8 @@ TEST_F(SdlHeadlessTest, SpritesTexturesAndTextDraw) {
     raw.GetRectTransform()->sizeDelta = {200, 200};
     raw.AddComponent<RawImage>().texture = &texture;
 
-    GameObject& label = scene.engine.CreateObject("label", &canvas, TransformKind::Rect);
-    label.GetRectTransform()->anchoredPosition = {0, -600};
-    label.GetRectTransform()->sizeDelta = {800, 200};
-    auto& text = label.AddComponent<Text>();
+    Text& text = MakeLabel(canvas, {0, -600}, {800, 200});
     text.SetText("HELLO");
-    text.fontSize = 120;
     scene.Tick();
 
     EXPECT_TRUE(Near(At({-300, 0}), {0, 1, 0, 1}));
@@ -273,13 +280,8 @@ TEST_F(SdlHeadlessTest, PicturesLookTheSameOnceSteady) {
                 .Value();
         image.color = c.tint;
     }
-    GameObject& label = scene.engine.CreateObject("label", &canvas, TransformKind::Rect);
-    label.GetRectTransform()->anchoredPosition = {0, -400};
-    label.GetRectTransform()->sizeDelta = {800, 200};
-    auto& text = label.AddComponent<Text>();
+    Text& text = MakeLabel(canvas, {0, -400}, {800, 200}, {1, 0, 0, 1});
     text.SetText("HELLO");
-    text.fontSize = 120;
-    text.color = {1, 0, 0, 1};
 
     auto litPixels = [&] {
         int lit = 0;
@@ -415,11 +417,7 @@ TEST_F(SdlHeadlessTest, TextsThatChangeEveryFrameLeaveTheCacheBounded) {
     SceneRenderer renderer(scene.engine, headless->GetRenderer());
     renderer.clearColor = {0, 0, 0, 1};
     GameObject& canvas = scene.MakeCanvas("Canvas", 0);
-    GameObject& label = scene.engine.CreateObject("label", &canvas, TransformKind::Rect);
-    label.GetRectTransform()->sizeDelta = {800, 200};
-    auto& text = label.AddComponent<Text>();
-    text.fontSize = 120;
-    text.color = {1, 0, 0, 1};
+    Text& text = MakeLabel(canvas, {0, 0}, {800, 200}, {1, 0, 0, 1});
     const auto redPixels = [&] {
         int red = 0;
         for (int x = -400; x < 400; x += 2) {
@@ -455,11 +453,8 @@ TEST_F(SdlHeadlessTest, PreparedTextsLookAsBeforeAndAreNotRasterisedAgain) {
     SceneRenderer renderer(scene.engine, headless->GetRenderer());
     renderer.clearColor = {0, 0, 0, 1};
     GameObject& canvas = scene.MakeCanvas("Canvas", 0);
-    GameObject& label = scene.engine.CreateObject("label", &canvas, TransformKind::Rect);
-    label.GetRectTransform()->sizeDelta = {400, 200};
-    auto& text = label.AddComponent<Text>();
-    text.fontSize = 120;
-    text.color = {1, 0.5f, 0, 1};
+    Text& text = MakeLabel(canvas, {0, 0}, {400, 200}, {1, 0.5f, 0, 1});
+    GameObject& label = text.GetGameObject();
     std::vector<std::string> counts;
     for (int n = 30; n >= 20; --n)
         counts.push_back(std::to_string(n));

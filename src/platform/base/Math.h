@@ -6,6 +6,14 @@
 
 namespace platform {
 
+// A picture's size in whole pixels.
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PictureSize&) const = default;
+};
+
 struct Vec2 {
     float x = 0;
     float y = 0;

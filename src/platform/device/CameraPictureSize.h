@@ -1,13 +1,8 @@
 #pragma once
 
+#include "platform/base/Math.h"
+
 namespace platform {
-
-struct PictureSize {
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PictureSize&) const = default;
-};
 
 // The size a camera's frames are kept at for a texture's request: the frame's own size, scaled
 // down (never up) with its shape kept, until its longer side fits the request's longer side and

@@ -25,7 +25,7 @@ public:
     void FillRect(const Affine2D&, const Rect&, Color) override {}
     void DrawSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
                     Color) override {
-        const PixelSize size = RasterSize(toScreen, rect);
+        const PictureSize size = RasterSize(toScreen, rect);
         if (sprite.file.extension() != ".svg" ||
             !RasterCache::WorthKeeping(size.width, size.height))
             return;

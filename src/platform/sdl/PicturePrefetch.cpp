@@ -53,7 +53,7 @@ PicturePrefetch::~PicturePrefetch() {
     }
 }
 
-OwnedSurface PicturePrefetch::Take(const std::filesystem::path& file, PixelSize size) {
+OwnedSurface PicturePrefetch::Take(const std::filesystem::path& file, PictureSize size) {
     for (const auto& job : _jobs) {
         if (job->taken || job->request.size != size || job->request.sprite.file != file)
             continue;

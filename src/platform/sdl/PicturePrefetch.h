@@ -17,7 +17,7 @@ namespace platform {
 // A picture a frame will ask the renderer for: the sprite's file rasterised at this size.
 struct PictureRequest {
     Sprite sprite;
-    PixelSize size;
+    PictureSize size;
 };
 
 // Pictures rasterised on worker threads before a frame asks for them. A window's first frame
@@ -39,7 +39,7 @@ public:
 
     // The picture made ahead for the file at exactly this size, once; null when none was, or
     // making it failed (which is logged).
-    OwnedSurface Take(const std::filesystem::path& file, PixelSize size);
+    OwnedSurface Take(const std::filesystem::path& file, PictureSize size);
     // Every worker has finished, so dropping the prefetch makes no one wait.
     bool Finished() const;
 

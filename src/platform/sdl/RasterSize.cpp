@@ -19,7 +19,7 @@ Vec2 AxisScale(const Affine2D& m) {
     return {std::hypot(m.a, m.b), std::hypot(m.c, m.d)};
 }
 
-PixelSize RasterSize(const Affine2D& toScreen, const Rect& rect) {
+PictureSize RasterSize(const Affine2D& toScreen, const Rect& rect) {
     const Vec2 scale = AxisScale(toScreen);
     return {Quantise(std::abs(rect.width) * scale.x), Quantise(std::abs(rect.height) * scale.y)};
 }

@@ -669,7 +669,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Affine2D& toScreen, con
                              Color tint) {
     if (_software && DrawBakedSprite(sprite, toScreen, rect, tint))
         return;
-    const PixelSize size = RasterSize(toScreen, rect);
+    const PictureSize size = RasterSize(toScreen, rect);
     const CachedTexture* cached = SpriteTexture(sprite, size.width, size.height);
     if (!cached)
         return;

@@ -104,13 +104,13 @@ OwnedSurface LoadSpriteSurface(const Sprite& sprite, int width, int height,
         return nullptr;
     if (width < 1 || height < 1)
         return OwnedSurface(IMG_LoadSizedSVG_RW(file.get(), width, height));
-    if (!cache || !RasterCache::WorthKeeping(width, height))
-        return Stretched(Covering(file.get(), width, height, sprite.nativeSize), width, height);
-    if (OwnedSurface kept = cache->Find(sprite.file, content, width, height))
-        return kept;
+    const bool useCache = cache && RasterCache::WorthKeeping(width, height);
+    if (useCache)
+        if (OwnedSurface found = cache->Find(sprite.file, content, width, height))
+            return found;
     OwnedSurface made =
         Stretched(Covering(file.get(), width, height, sprite.nativeSize), width, height);
-    if (made)
+    if (made && useCache)
         cache->Keep(sprite.file, content, *made);
     return made;
 }

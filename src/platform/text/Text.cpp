@@ -34,7 +34,12 @@ std::optional<TextAlignment> Text::ParseAlignment(std::string_view name) {
 }
 
 TextDirection Text::Direction() const {
-    return StyleOf(text).direction;
+    return DirectionOf(text);
+}
+
+TextDirection Text::DirectionOf(std::string_view shown) const {
+    return direction.value_or(BidiText::HasRightToLeftLetters(shown) ? TextDirection::RightToLeft
+                                                                     : TextDirection::LeftToRight);
 }
 
 TextStyle Text::Style() const {
@@ -48,9 +53,7 @@ TextStyle Text::StyleOf(std::string_view shown) const {
     style.color = color;
     style.alignment = alignment;
     style.wrap = wrap;
-    style.direction =
-        direction.value_or(BidiText::HasRightToLeftLetters(shown) ? TextDirection::RightToLeft
-                                                                  : TextDirection::LeftToRight);
+    style.direction = DirectionOf(shown);
     if (style.direction == TextDirection::RightToLeft && mirrorAlignment) {
         const int column = static_cast<int>(alignment) % 3;
         const int row = static_cast<int>(alignment) / 3;

@@ -56,6 +56,8 @@ private:
     static constexpr size_t kPreparedPerDraw = 16;
     static constexpr size_t kDrawsPerRound = 60;
 
+    // The direction and style this text has when it shows the given text.
+    TextDirection DirectionOf(std::string_view shown) const;
     TextStyle StyleOf(std::string_view shown) const;
 
     std::string _alignmentName;

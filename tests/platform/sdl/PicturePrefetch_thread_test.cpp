@@ -32,9 +32,9 @@ constexpr std::string_view kBadge =
 
 // What the renderer asks for the backdrop stretched over the 540 x 960 screen: its drawn size,
 // rounded up in the renderer's steps.
-constexpr PixelSize kBackdropSize{640, 1024};
+constexpr PictureSize kBackdropSize{640, 1024};
 // What it would ask for on a window that came out narrower than planned.
-constexpr PixelSize kNarrowerSize{512, 1024};
+constexpr PictureSize kNarrowerSize{512, 1024};
 
 class PicturePrefetchTest : public HeadlessSdlTest {
 protected:

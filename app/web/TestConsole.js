@@ -1,6 +1,7 @@
-// The test build keeps every console line of the page in order, for drivers that cannot stream
-// the console (WebKit's WebDriver): they read Module.testLines from an index they have reached.
-// Linked ahead of Emscripten's code in the test build only.
+// The test build keeps every console line of the page in order, and every error the page did not
+// catch, for drivers that cannot stream them (WebKit's WebDriver): they read Module.testLines and
+// Module.testErrors from an index they have reached. Linked ahead of Emscripten's code in the
+// test build only.
 Module['testLines'] = (() => {
   const lines = [];
   for (const level of ['log', 'info', 'warn', 'error']) {
@@ -12,3 +13,6 @@ Module['testLines'] = (() => {
   }
   return lines;
 })();
+Module['testErrors'] = [];
+window.addEventListener('error', (event) => Module['testErrors'].push(event.message));
+window.addEventListener('unhandledrejection', (event) => Module['testErrors'].push(String(event.reason)));

@@ -1,6 +1,7 @@
 # The browser build of the app, linked twice from the same code: `gunsim`, the site's, and
 # `gunsim-test`, which adds the hooks the browser tests drive the app through (finding a control
-# on the canvas, the camera's and torch's questions, a shot's timing). Each becomes a site of its
+# on the canvas, the camera's and torch's questions, a shot's timing, the kept console and what
+# the page's address asks to be put in before the app's code). Each becomes a site of its
 # own beside the build files: build/web-site, which a server serves as it is, and build/web-test,
 # the same page over the test build. emcc's own page is not used: its minifier needs Debian's
 # python.
@@ -52,6 +53,11 @@ function(gunsim_web_app target)
         "SHELL:-s ALLOW_MEMORY_GROWTH=1"
         "SHELL:-s INITIAL_MEMORY=64MB"
         "SHELL:-s ENVIRONMENT=web"
+        # Emscripten's stand-in for an old Safari's getContext names WebGLRenderingContext, which
+        # a WebKit without WebGL (Lockdown Mode on an iPhone) does not have: the page stopped
+        # there instead of drawing in software. The fault it works around needs a WebGL 2 context
+        # beside a WebGL 1 one, and the app asks only for WebGL 1.
+        "SHELL:-s GL_WORKAROUND_SAFARI_GETCONTEXT_BUG=0"
         # The player's data folder over IndexedDB, loaded before main (see PlayerData.js).
         "-lidbfs.js"
         "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/PlayerData.js"
@@ -77,9 +83,10 @@ target_link_options(gunsim PRIVATE "SHELL:-s EXPORTED_RUNTIME_METHODS=['callMain
 set_target_properties(gunsim_test PROPERTIES OUTPUT_NAME gunsim-test)
 gunsim_web_app(gunsim_test)
 target_link_options(gunsim_test PRIVATE "SHELL:-s EXPORTED_RUNTIME_METHODS=['callMain','ccall']"
-                                        "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/TestConsole.js")
+                                        "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/TestConsole.js"
+                                        "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/TestPageHooks.js")
 set_property(TARGET gunsim_test APPEND PROPERTY LINK_DEPENDS
-             ${CMAKE_CURRENT_LIST_DIR}/TestConsole.js)
+             ${CMAKE_CURRENT_LIST_DIR}/TestConsole.js ${CMAKE_CURRENT_LIST_DIR}/TestPageHooks.js)
 
 # What a phone needs to add the app to its home screen: the manifest and the app's icon drawn
 # from its SVG at the sizes the manifest and iOS ask for.

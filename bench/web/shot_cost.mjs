@@ -27,7 +27,7 @@ export default async function shotCost(app) {
 // Each frame the page runs the hook for SHOTS_A_FRAME shots; the milliseconds of one, for every
 // frame after the warm-up, sorted.
 async function timeEachFrame(app, hook) {
-  const times = await app.page.evaluate((name, frames, shots) => new Promise((resolve, reject) => {
+  const times = await app.evaluate((name, frames, shots) => new Promise((resolve, reject) => {
     const taken = [];
     const step = () => {
       const ms = Module.ccall(name, 'number', ['number'], [shots]);

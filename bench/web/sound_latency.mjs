@@ -7,8 +7,7 @@
 // before, so every onset is its own. The shots are fired a magazine a page. Run through the
 // browser checks' runner:
 //   tests/web/run.sh build/web-test build/web-shots bench/web/sound_latency.mjs
-import { TIMEOUT_MS } from '../../tests/web/harness.mjs';
-import { hookLimiter, installTap } from '../../tests/web/sound_tap.mjs';
+import { installTap } from '../../tests/web/sound_tap.mjs';
 import { openGun } from '../../tests/web/steps.mjs';
 
 const SIZES = [
@@ -29,13 +28,12 @@ function quantile(sorted, q) {
 }
 
 export default async function soundLatency(app) {
-  await hookLimiter(app);
   const failures = [];
   for (const size of SIZES) {
-    await app.page.setViewport({ ...size, isMobile: true, hasTouch: true });
+    await app.setViewport(size);
     const figures = { latencies: [], pageParts: [], frameGaps: [], dropouts: 0 };
     while (figures.latencies.length < SHOTS) {
-      await app.restart(['--trace-sound']);
+      await app.restart({ args: ['--trace-sound'], watch: ['sound'] });
       await openGun(app, `latency-${size.name}`);
       const page = await measure(app, Math.min(MAGAZINE, SHOTS - figures.latencies.length));
       Object.assign(figures, page, { latencies: [...figures.latencies, ...page.latencies],
@@ -70,24 +68,23 @@ async function measure(app, shots) {
   const latencies = [];
   const pageParts = [];
   for (let shot = 0; shot < shots; ++shot) {
-    const quiets = await app.page.evaluate(() => window.bench.quiets.length);
+    const quiets = await app.evaluate(() => window.bench.quiets.length);
     await app.tap('GunView/fireAera');
-    const heard = await app.page.waitForFunction((before) => {
+    const [latency, pagePart] = await app.waitUntil((before) => {
       const { onsets, quiets, touches } = window.bench;
       const touch = touches[touches.length - 1];
       const onset = onsets.find((time) => time >= touch);
       const started = window.benchStarts.find((time) => time >= touch);
       return quiets.length > before && onset !== undefined
         ? [(onset - touch) * 1000, (started - touch) * 1000] : null;
-    }, { timeout: TIMEOUT_MS }, quiets).catch(async (error) => {
-      const seen = await app.page.evaluate(() => JSON.stringify(window.bench));
+    }, {}, quiets).catch(async (error) => {
+      const seen = await app.evaluate(() => JSON.stringify(window.bench));
       throw new Error(`shot ${shot + 1}: ${error.message}; the tap saw ${seen}`);
     });
-    const [latency, pagePart] = await heard.jsonValue();
     latencies.push(latency);
     pageParts.push(pagePart);
   }
-  return app.page.evaluate((taken) => ({
+  return app.evaluate((taken) => ({
     frameGaps: window.benchFrames.slice(1).map((time, index) => time - window.benchFrames[index]),
     latencies: taken[0],
     pageParts: taken[1],

@@ -8,7 +8,8 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { launchBrowser, PHONE, serve, TIMEOUT_MS } from '../../tests/web/harness.mjs';
+import { PHONE, serve, TIMEOUT_MS } from '../../tests/web/harness.mjs';
+import { launchBrowser } from '../../tests/web/puppeteer.mjs';
 
 const [buildDir = 'build/web-site', runs = '5'] = process.argv.slice(2);
 const MARKS = { 'first frame': 'first frame drawn', 'mode view': '_currentViewName SelectModeView' };

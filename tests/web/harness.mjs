@@ -1,15 +1,21 @@
-// What every browser check needs: the build served as a static server would serve it, Debian's
-// headless Chromium at a phone's size with touch, and the app driven through the page as a
-// person would drive it, its console log read for what happened.
+// What every browser check needs: the build served as a static server would serve it, a browser
+// of the engine under test at a phone's size, and the app driven through the page as a person
+// would drive it, its console log read for what happened. A flow is written once against App;
+// each engine's driver (puppeteer.mjs for Chromium and Firefox, webkit.mjs for WebKitGTK) gives
+// App its tabs.
 import { spawn } from 'node:child_process';
-import { createRequire } from 'node:module';
 import { createServer } from 'node:net';
-
-const puppeteer = createRequire(`${process.env.GUNSIM_WEB_NODE_MODULES}/`)('puppeteer-core');
 
 // Long enough for a loaded two-core machine drawing with software WebGL.
 export const TIMEOUT_MS = 60000;
 export const PHONE = { width: 1080, height: 2400, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
+// How often a wait looks again at what the page has written or holds.
+const POLL_MS = 100;
+
+export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The engine the flows run in: Debian's Chromium (the default), Firefox ESR or WebKitGTK.
+export const ENGINE = process.env.GUNSIM_WEB_ENGINE || 'chromium';
 
 export function freePort() {
   return new Promise((resolve, reject) => {
@@ -22,64 +28,58 @@ export function freePort() {
   });
 }
 
-// The page is served with no special headers, as any static file server would.
-export async function serve(dir) {
-  const port = await freePort();
-  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1',
-                                   '--directory', dir], { stdio: ['ignore', 'ignore', 'pipe'] });
-  server.stderr.on('data', () => {});
-  const url = `http://127.0.0.1:${port}/index.html`;
+// Resolves once `ready` does not throw; fails after ten seconds with the reason named.
+export async function startedWithin(ready, what) {
   const started = Date.now();
   for (;;) {
     try {
-      await fetch(url);
-      break;
+      return await ready();
     } catch {
-      if (Date.now() - started > 10000) {
-        server.kill();
-        throw new Error('the static server did not start');
-      }
-      await new Promise((resolve) => setTimeout(resolve, 100));
+      if (Date.now() - started > 10000)
+        throw new Error(`${what} did not start`);
+      await pause(POLL_MS);
     }
   }
-  return { url, close: () => server.kill() };
 }
 
-// The engine the flows run in: Debian's Chromium (the default) or Firefox ESR, which puppeteer
-// drives over WebDriver BiDi, with touch events switched on as on a phone; or WebKitGTK, which
-// webkit.mjs drives.
-export const ENGINE = process.env.GUNSIM_WEB_ENGINE || 'chromium';
+// The page is served with no special headers, as any static file server would. `down` takes the
+// server away (a network gone for a browser whose driver cannot take it away) and `up` brings it
+// back on the same address.
+export async function serve(dir) {
+  const port = await freePort();
+  const url = `http://127.0.0.1:${port}/index.html`;
+  let server = null;
+  const up = async () => {
+    if (server)
+      return;
+    server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', dir],
+                   { stdio: ['ignore', 'ignore', 'pipe'] });
+    server.stderr.on('data', () => {});
+    await startedWithin(() => fetch(url), 'the static server');
+  };
+  const down = async () => {
+    if (!server)
+      return;
+    const gone = new Promise((resolve) => server.once('exit', resolve));
+    server.kill();
+    await gone;
+    server = null;
+  };
+  await up();
+  return { url, up, down, close: down };
+}
 
-// A browser of the engine; `withoutWebgl` takes WebGL away, as from a phone whose GPU the browser
+// The engine's browser: `withoutWebgl` takes WebGL away, as from a phone whose GPU the browser
 // blocks.
-export function launchBrowser({ withoutWebgl = false } = {}) {
-  if (ENGINE === 'firefox') {
-    return puppeteer.launch({
-      browser: 'firefox',
-      executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
-      headless: true,
-      extraPrefsFirefox: {
-        'dom.w3c_touch_events.enabled': 1,
-        'media.navigator.streams.fake': true,
-        'media.navigator.permission.disabled': true,
-        ...(withoutWebgl ? { 'webgl.disabled': true } : {}),
-      },
-    });
-  }
-  return puppeteer.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream',
-           ...(withoutWebgl ? ['--disable-3d-apis'] : [])],
-  });
+export async function launchEngine(server, { withoutWebgl = false } = {}) {
+  const driver = ENGINE === 'webkit' ? await import('./webkit.mjs') : await import('./puppeteer.mjs');
+  return driver.launch(server, { withoutWebgl });
 }
 
-// One page of the app in its own browser context (storage of its own), with its console lines
-// kept in order, so that a check can wait for a line written after a point it marked.
-// The page point at the centre of the control a path names, or null; `page` is any driver's page
-// that evaluates a function with one argument.
-export function locateControl(page, path) {
-  return page.evaluate((controlPath) => {
+// The page point at the centre of the control a path names, or null, through the test build's
+// finder; `evaluate` runs a function with one argument in the page.
+function locateControl(evaluate, path) {
+  return evaluate((controlPath) => {
     const answer = Module.ccall('gunsim_locate', 'string', ['string'], [controlPath]);
     if (!answer)
       return null;
@@ -90,56 +90,53 @@ export function locateControl(page, path) {
   }, path);
 }
 
-// A control's page point once it is the same on two frames in a row; `app` locates and waits for
-// frames as either driver's app does.
-export async function locateAtRest(app, path, { timeoutMs = TIMEOUT_MS } = {}) {
-  const started = Date.now();
-  let last = null;
-  for (;;) {
-    const at = await app.locate(path);
-    if (at && last && at.x === last.x && at.y === last.y)
-      return at;
-    if (Date.now() - started > timeoutMs)
-      throw new Error(`${path} did not come to rest within ${timeoutMs} ms`);
-    last = at;
-    await app.nextFrames();
-  }
+// The page's address with program arguments (each an `arg`) and the test build's hooks put in
+// before the app's own scripts run: `without` names globals the browser then lacks (such as
+// 'navigator.permissions'), `watch` names watchers (see app/web/TestPageHooks.js).
+function addressOf(url, { args = [], without = [], watch = [] } = {}) {
+  const query = new URLSearchParams();
+  for (const arg of args)
+    query.append('arg', arg);
+  for (const name of without)
+    query.append('test-without', name);
+  for (const name of watch)
+    query.append('test-watch', name);
+  const search = query.toString();
+  return search ? `${url}?${search}` : url;
 }
 
+// One tab of the app, with its console lines kept in order, so that a check can wait for a line
+// written after a point it marked. `tab` is the engine's driver of one browser tab.
 export class App {
-  constructor(page, url, shots) {
-    this.page = page;
+  constructor(tab, url, shots) {
+    this.tab = tab;
     this.url = url;
     this.shots = shots;
     this.lines = [];
-    this.waiters = [];
     this.failure = null;
-    page.on('console', (message) => this.#line(message.text()));
+    this.reading = null;
+    this.wakers = new Set();
+    tab.onLine = (text) => this.#line(text);
     // The page being left may fail as it goes (Firefox reports its downloads cut off): only the
     // page the check is on counts.
     this.leaving = false;
-    page.on('pageerror', (error) => {
+    tab.onFailure = (why) => {
       if (!this.leaving)
-        this.#fail(`the page failed: ${error.message}`);
-    });
+        this.failure = `the page failed: ${why}`;
+    };
   }
 
+  // A first tab of the app in a fresh profile (storage of its own).
   static async open(browser, url, shots) {
-    const context = await browser.createBrowserContext();
-    return App.#openIn(context, url, shots, true);
+    const app = new App(await browser.newTab(), url, shots);
+    await app.#leaveFor(() => app.tab.goto(url));
+    return app;
   }
 
   // Another tab of the app beside this one: the same storage, a page of its own.
-  openTab() {
-    return App.#openIn(this.page.browserContext(), this.url, this.shots, false);
-  }
-
-  static async #openIn(context, url, shots, ownsContext) {
-    const page = await context.newPage();
-    await page.setViewport(PHONE);
-    const app = new App(page, url, shots);
-    app.ownsContext = ownsContext;
-    await page.goto(url);
+  async openTab() {
+    const app = new App(await this.tab.newTabBeside(), this.url, this.shots);
+    await app.#leaveFor(() => app.tab.goto(this.url));
     return app;
   }
 
@@ -147,14 +144,33 @@ export class App {
     if (process.env.GUNSIM_WEB_VERBOSE)
       console.log(`[page] ${text}`);
     this.lines.push(text);
-    this.waiters = this.waiters.filter((waiter) => !waiter.check());
+    for (const wake of this.wakers)
+      wake();
   }
 
-  #fail(why) {
-    this.failure = why;
-    for (const waiter of this.waiters)
-      waiter.reject(new Error(why));
-    this.waiters = [];
+  // The lines the page has written that the driver does not hand over by itself; one read at a
+  // time, so that two waits never take the same lines twice.
+  #read() {
+    this.reading ??= this.tab.readLines(this.lines.length).then((more) => {
+      for (const text of more)
+        this.#line(text);
+    }).finally(() => {
+      this.reading = null;
+    });
+    return this.reading;
+  }
+
+  // Resolves at the next line or after a poll's time, whichever comes first.
+  #nextLineOrPoll() {
+    return new Promise((resolve) => {
+      const wake = () => {
+        clearTimeout(timer);
+        this.wakers.delete(wake);
+        resolve();
+      };
+      const timer = setTimeout(wake, POLL_MS);
+      this.wakers.add(wake);
+    });
   }
 
   // Where the next line will be: wait for lines from here on.
@@ -164,29 +180,19 @@ export class App {
 
   // The first line at or after `since` that contains the text; fails after the timeout, or at once
   // when the page fails.
-  waitFor(text, { since = 0, timeoutMs = TIMEOUT_MS } = {}) {
-    return new Promise((resolve, reject) => {
+  async waitFor(text, { since = 0, timeoutMs = TIMEOUT_MS } = {}) {
+    const started = Date.now();
+    for (;;) {
+      await this.#read();
       if (this.failure)
-        return reject(new Error(this.failure));
-      const waiter = {
-        reject,
-        check: () => {
-          const at = this.lines.findIndex((line, index) => index >= since && line.includes(text));
-          if (at < 0)
-            return false;
-          clearTimeout(waiter.timer);
-          resolve(this.lines[at]);
-          return true;
-        },
-      };
-      if (waiter.check())
-        return;
-      waiter.timer = setTimeout(() => {
-        this.waiters = this.waiters.filter((other) => other !== waiter);
-        reject(new Error(`no console line "${text}" within ${timeoutMs} ms`));
-      }, timeoutMs);
-      this.waiters.push(waiter);
-    });
+        throw new Error(this.failure);
+      const found = this.lines.find((line, index) => index >= since && line.includes(text));
+      if (found !== undefined)
+        return found;
+      if (Date.now() - started > timeoutMs)
+        throw new Error(`no console line "${text}" within ${timeoutMs} ms`);
+      await this.#nextLineOrPoll();
+    }
   }
 
   // Whether a line containing the text came at or after `since`.
@@ -194,15 +200,44 @@ export class App {
     return this.lines.some((line, index) => index >= since && line.includes(text));
   }
 
+  // The function run in the page with the arguments (JSON values); a promise it returns is
+  // awaited.
+  evaluate(fn, ...args) {
+    return this.tab.evaluate(fn, ...args);
+  }
+
+  // Resolves with the function's first truthy answer in the page; fails after the timeout.
+  async waitUntil(fn, { timeoutMs = TIMEOUT_MS } = {}, ...args) {
+    const started = Date.now();
+    for (;;) {
+      const answer = await this.evaluate(fn, ...args);
+      if (answer)
+        return answer;
+      if (Date.now() - started > timeoutMs)
+        throw new Error(`the page's condition did not hold within ${timeoutMs} ms: ${fn}`);
+      await pause(POLL_MS);
+    }
+  }
+
   // The page point at the centre of the control a path names (as scripts name them), or null.
   locate(path) {
-    return locateControl(this.page, path);
+    return locateControl((fn, arg) => this.evaluate(fn, arg), path);
   }
 
   // The page point of a control once it has come to rest (the same on two frames in a row), for
   // one that slides in while its popup shows; fails after the timeout.
-  locateAtRest(path, options) {
-    return locateAtRest(this, path, options);
+  async locateAtRest(path, { timeoutMs = TIMEOUT_MS } = {}) {
+    const started = Date.now();
+    let last = null;
+    for (;;) {
+      const at = await this.locate(path);
+      if (at && last && at.x === last.x && at.y === last.y)
+        return at;
+      if (Date.now() - started > timeoutMs)
+        throw new Error(`${path} did not come to rest within ${timeoutMs} ms`);
+      last = at;
+      await this.nextFrames();
+    }
   }
 
   async #point(path) {
@@ -214,45 +249,48 @@ export class App {
 
   // A finger's tap on the control: down and up on its centre.
   async tap(path) {
-    const at = await this.#point(path);
-    await this.page.touchscreen.tap(at.x, at.y);
+    await this.tab.tap(await this.#point(path));
   }
 
   // A finger put down on the control and kept there until release().
   async press(path) {
-    const at = await this.#point(path);
-    await this.page.touchscreen.touchStart(at.x, at.y);
+    await this.tab.press(await this.#point(path));
   }
 
-  async release() {
-    await this.page.touchscreen.touchEnd();
+  release() {
+    return this.tab.release();
   }
 
   // The phone's back: the browser's Escape key.
-  async back() {
-    await this.page.keyboard.press('Escape');
+  back() {
+    return this.tab.escape();
   }
 
   // Resolves once the browser has drawn the frame after the current one, so that a screenshot
   // shows what the last log line announced.
   async nextFrames() {
-    await this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await this.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   }
 
   async shot(name) {
     await this.nextFrames();
     const path = `${this.shots}/${name}.png`;
-    await this.page.screenshot({ path });
+    await this.tab.screenshot(path);
     console.log(`web: screenshot ${path}`);
     return path;
   }
 
-  // The page opened again with program arguments (each an `arg` of its address): the log
-  // starts again.
-  async restart(args) {
+  // The page opened again with program arguments and test hooks (see addressOf), which later
+  // reloads keep: the log starts again.
+  async restart(options = {}) {
     this.lines = [];
-    const query = args.map((arg) => `arg=${encodeURIComponent(arg)}`).join('&');
-    await this.#leaveFor(() => this.page.goto(query ? `${this.url}?${query}` : this.url));
+    await this.#leaveFor(() => this.tab.goto(addressOf(this.url, options)));
+  }
+
+  // A reload of the page: the log starts again.
+  async reload() {
+    this.lines = [];
+    await this.#leaveFor(() => this.tab.reload());
   }
 
   async #leaveFor(navigation) {
@@ -264,17 +302,30 @@ export class App {
     }
   }
 
-  // A reload of the page: the log starts again.
-  async reload() {
-    this.lines = [];
-    await this.#leaveFor(() => this.page.reload());
+  // The window's inner size in CSS pixels and its device pixel ratio, as far as the driver can
+  // set it; resolves with the ratio the page has.
+  setViewport(size) {
+    return this.tab.setViewport(size);
   }
 
-  // A tab opened beside another closes alone; the first closes them all.
-  async close() {
-    if (this.ownsContext)
-      await this.page.browserContext().close();
-    else
-      await this.page.close();
+  // The network taken away (true) or given back.
+  setOffline(offline) {
+    return this.tab.setOffline(offline);
+  }
+
+  // A tab in the background draws no frames and takes no touches.
+  bringToFront() {
+    return this.tab.bringToFront();
+  }
+
+  // Resolves once a tab whose address starts with the prefix has opened, with a way to close
+  // it; resolves with null at once where the driver has no view of the tabs a page opens.
+  waitForTab(prefix) {
+    return this.tab.waitForTab(prefix);
+  }
+
+  // A tab opened beside another closes alone; the first closes its whole profile.
+  close() {
+    return this.tab.close();
   }
 }

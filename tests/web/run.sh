@@ -15,8 +15,9 @@ if [ ! -d "$modules/node_modules/puppeteer-core" ]; then
     cp "$here/package.json" "$modules/"
     (cd "$modules" && npm install --no-audit --no-fund --silent)
 fi
-# WebKitGTK has no headless mode: it draws into a virtual X display.
+# WebKitGTK has no headless mode: it draws into a virtual X display, tall enough for a phone's
+# page.
 display=()
-[ "${GUNSIM_WEB_ENGINE:-}" != webkit ] || display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+[ "${GUNSIM_WEB_ENGINE:-}" != webkit ] || display=(xvfb-run -a -s "-screen 0 1200x2600x24")
 GUNSIM_WEB_NODE_MODULES="$modules/node_modules" "${display[@]}" node "$here/run_flows.mjs" \
     "$build" "$shots" "$@"

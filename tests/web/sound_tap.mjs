@@ -3,7 +3,8 @@
 // tap reports on window.bench each block where the sound turns loud (onsets), each end of a sound
 // (quiets) and each silent block inside a sound that is loud again after it (dropouts), all on the
 // audio context's clock, with the context's time of each touch (touches) and of each source's
-// start call (window.benchStarts).
+// start call (window.benchStarts, which the test build's `sound` watcher keeps from the page's
+// start: app.restart({ watch: ['sound'] })).
 
 // Loud: a sample at -20 dBFS or above. Quiet: 0.6 s below it, longer than a shot's tail and its
 // case's landing.
@@ -47,27 +48,9 @@ class LoudnessTap extends AudioWorkletProcessor {
 registerProcessor('loudness-tap', LoudnessTap);
 `;
 
-// Before the app's page loads: catches the limiter and the start calls.
-export async function hookLimiter(app) {
-  await app.page.evaluateOnNewDocument(() => {
-    const Context = window.AudioContext || window.webkitAudioContext;
-    const make = Context.prototype.createDynamicsCompressor;
-    Context.prototype.createDynamicsCompressor = function () {
-      window.benchLimiter = make.call(this);
-      return window.benchLimiter;
-    };
-    const start = AudioBufferSourceNode.prototype.start;
-    window.benchStarts = [];
-    AudioBufferSourceNode.prototype.start = function (...args) {
-      window.benchStarts.push(this.context.currentTime);
-      return start.apply(this, args);
-    };
-  });
-}
-
 // Once the app has made its audio context: the tap on the limiter, the frames and the touches.
 export async function installTap(app) {
-  await app.page.evaluate(async (source) => {
+  await app.evaluate(async (source) => {
     const context = Module.webAudioContext;
     const url = URL.createObjectURL(new Blob([source], { type: 'application/javascript' }));
     await context.audioWorklet.addModule(url);
@@ -93,7 +76,8 @@ export async function installTap(app) {
       requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
-    document.addEventListener('touchstart', (event) => {
+    // A finger's or, where the driver has no touch (WebKit's), the mouse's press.
+    document.addEventListener('pointerdown', (event) => {
       window.bench.touches.push(context.currentTime - (performance.now() - event.timeStamp) / 1000);
     }, true);
   }, TAP);

@@ -1,12 +1,11 @@
 // Steps that several browser flows share, as the headless scripts take them.
-import { TIMEOUT_MS } from './harness.mjs';
 
 // Resolves once a control of that path is showing (or, with shown false, none is): a popup
 // writes no line of its own when it comes up.
 export async function waitForControl(app, path, { shown = true } = {}) {
-  await app.page.waitForFunction(
+  await app.waitUntil(
     (controlPath, wanted) => (Module.ccall('gunsim_locate', 'string', ['string'], [controlPath]) !== '') === wanted,
-    { timeout: TIMEOUT_MS }, path, shown);
+    {}, path, shown);
 }
 
 // Each app view that appears brings the demo interstitial, which takes every touch until it

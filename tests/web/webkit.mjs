@@ -1,174 +1,207 @@
 // WebKitGTK (the engine of every iPhone browser) through Debian's WebKitWebDriver and
-// selenium-webdriver, under Xvfb: an app that answers as the harness's App does, for the flows
-// that need no more than its steps. WebKit's WebDriver streams no console, so the lines are read
-// from the test build's Module.testLines; its touch actions ended the driver's session, so a
-// finger is the mouse.
+// selenium-webdriver, under Xvfb: the tabs the harness's App drives. Each profile is a session of
+// its own (the driver keeps one at a time), its tabs the session's windows, one command at a
+// time. What the driver lacks is made
+// up here: its console is not streamed, so the lines are read from the test build's
+// Module.testLines; its touch actions ended the driver's session, so a finger is the mouse; it
+// has no network conditions, so going offline takes the server away and tells the page as the
+// browser would (navigator.onLine and its event); it sets no device pixel ratio, which stays 1.
 import { spawn } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 
-import { freePort, locateAtRest, locateControl, TIMEOUT_MS } from './harness.mjs';
+import { freePort, pause, PHONE, startedWithin, TIMEOUT_MS } from './harness.mjs';
 
 const { Builder, Origin } = createRequire(`${process.env.GUNSIM_WEB_NODE_MODULES}/`)('selenium-webdriver');
 const MINIBROWSER = process.env.WEBKIT_MINIBROWSER ||
   '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
-const POLL_MS = 100;
+// A session's end that takes longer than this is left to the driver's own end.
+const QUIT_MS = 10000;
+const ESCAPE = '\uE00C';
 
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// The driver's process; each app is a session of its own (a fresh profile).
-export async function launchWebKit() {
-  const port = await freePort();
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
-  const url = `http://127.0.0.1:${port}`;
-  const started = Date.now();
-  for (;;) {
-    try {
-      await fetch(`${url}/status`);
-      break;
-    } catch {
-      if (Date.now() - started > 10000) {
-        driver.kill();
-        throw new Error('WebKitWebDriver did not start');
-      }
-      await pause(POLL_MS);
-    }
-  }
-  return { webdriver: url, close: async () => driver.kill() };
-}
-
-// What the flows call on app.page, over WebDriver.
-class Page {
+// One session's windows share it: each command first makes its own window the current one.
+class Profile {
   constructor(session) {
     this.session = session;
+    this.current = null;
+    this.queue = Promise.resolve();
   }
 
-  // The function runs in the page with the arguments; a promise it returns is awaited.
-  evaluate(fn, ...args) {
-    return this.session.executeScript(`return (${fn}).apply(null, arguments);`, ...args);
-  }
-
-  async waitForFunction(fn, { timeout = TIMEOUT_MS } = {}, ...args) {
-    const started = Date.now();
-    while (!(await this.evaluate(fn, ...args))) {
-      if (Date.now() - started > timeout)
-        throw new Error(`the page's condition did not hold within ${timeout} ms`);
-      await pause(POLL_MS);
-    }
-  }
-
-  async screenshot({ path }) {
-    const { writeFileSync } = await import('node:fs');
-    writeFileSync(path, Buffer.from(await this.session.takeScreenshot(), 'base64'));
+  run(handle, command) {
+    const done = this.queue.then(async () => {
+      if (handle !== null && this.current !== handle) {
+        await this.session.switchTo().window(handle);
+        this.current = handle;
+      }
+      return command(this.session);
+    });
+    this.queue = done.catch(() => {});
+    return done;
   }
 }
 
-export class WebKitApp {
-  constructor(session, url, shots) {
-    this.session = session;
-    this.page = new Page(session);
-    this.url = url;
-    this.shots = shots;
-    this.lines = [];
+class Tab {
+  constructor(engine, profile, handle, ownsProfile) {
+    this.browser = engine;
+    this.profile = profile;
+    this.handle = handle;
+    this.ownsProfile = ownsProfile;
+    this.errorsSeen = 0;
+    this.onLine = () => {};
+    this.onFailure = () => {};
   }
 
-  static async open(browser, url, shots) {
-    const session = await new Builder().usingServer(browser.webdriver).withCapabilities({
-      browserName: 'MiniBrowser',
-      'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
-    }).build();
-    const app = new WebKitApp(session, url, shots);
-    await session.get(url);
-    return app;
+  #run(command) {
+    return this.profile.run(this.handle, command);
   }
 
-  // The lines the page has written since the last read.
-  async #read() {
-    const more = await this.page.evaluate((from) => (window.Module && Module.testLines
-      ? Module.testLines.slice(from) : []), this.lines.length);
-    for (const line of more) {
-      if (process.env.GUNSIM_WEB_VERBOSE)
-        console.log(`[page] ${line}`);
-      this.lines.push(line);
-    }
+  // A window of the same session, which shares its profile: a tab the driver opens stays hidden,
+  // and a hidden page draws no frames, nor does the driver bring it forward.
+  async newTabBeside() {
+    const handle = await this.profile.run(null, async (session) => {
+      await session.switchTo().newWindow('window');
+      return session.getWindowHandle();
+    });
+    this.profile.current = handle;
+    const tab = new Tab(this.browser, this.profile, handle, false);
+    await tab.setViewport(PHONE);
+    return tab;
   }
 
-  mark() {
-    return this.lines.length;
+  evaluate(fn, ...args) {
+    return this.#run((session) => session.executeScript(`return (${fn}).apply(null, arguments);`, ...args));
   }
 
-  async waitFor(text, { since = 0, timeoutMs = TIMEOUT_MS } = {}) {
-    const started = Date.now();
-    for (;;) {
-      await this.#read();
-      const found = this.lines.find((line, index) => index >= since && line.includes(text));
-      if (found !== undefined)
-        return found;
-      if (Date.now() - started > timeoutMs)
-        throw new Error(`no console line "${text}" within ${timeoutMs} ms`);
-      await pause(POLL_MS);
-    }
+  // The page's lines from the index on, and each failure of the page once; none while a page is
+  // still coming.
+  async readLines(from) {
+    const seen = await this.evaluate((lines, errors) => (window.Module && Module.testLines
+      ? { lines: Module.testLines.slice(lines), errors: Module.testErrors.slice(errors) }
+      : { lines: [], errors: [] }), from, this.errorsSeen).catch(() => ({ lines: [], errors: [] }));
+    this.errorsSeen += seen.errors.length;
+    for (const error of seen.errors)
+      this.onFailure(error);
+    return seen.lines;
   }
 
-  saw(text, since = 0) {
-    return this.lines.some((line, index) => index >= since && line.includes(text));
-  }
-
-  locate(path) {
-    return locateControl(this.page, path);
-  }
-
-  locateAtRest(path, options) {
-    return locateAtRest(this, path, options);
-  }
-
-  async #pointer(path) {
-    const at = await this.locate(path);
-    if (!at)
-      throw new Error(`no active control matches ${path}`);
-    return this.session.actions({ async: true })
-      .move({ x: Math.round(at.x), y: Math.round(at.y), origin: Origin.VIEWPORT });
-  }
-
-  async tap(path) {
-    await (await this.#pointer(path)).press().release().perform();
-  }
-
-  async press(path) {
-    await (await this.#pointer(path)).press().perform();
-  }
-
-  async release() {
-    await this.session.actions({ async: true }).release().perform();
-  }
-
-  async back() {
-    await this.session.actions({ async: true }).keyDown('\uE00C').keyUp('\uE00C').perform();
-  }
-
-  async nextFrames() {
-    await this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-  }
-
-  async shot(name) {
-    await this.nextFrames();
-    const path = `${this.shots}/${name}.png`;
-    await this.page.screenshot({ path });
-    console.log(`web: screenshot ${path}`);
-    return path;
-  }
-
-  async restart(args) {
-    this.lines = [];
-    const query = args.map((arg) => `arg=${encodeURIComponent(arg)}`).join('&');
-    await this.session.get(query ? `${this.url}?${query}` : this.url);
+  async goto(url) {
+    this.errorsSeen = 0;
+    await this.#run((session) => session.get(url));
   }
 
   async reload() {
-    this.lines = [];
-    await this.session.navigate().refresh();
+    this.errorsSeen = 0;
+    await this.#run((session) => session.navigate().refresh());
+  }
+
+  #mouseAt({ x, y }, session) {
+    return session.actions({ async: true }).move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT });
+  }
+
+  tap(at) {
+    return this.#run((session) => this.#mouseAt(at, session).press().release().perform());
+  }
+
+  press(at) {
+    return this.#run((session) => this.#mouseAt(at, session).press().perform());
+  }
+
+  release() {
+    return this.#run((session) => session.actions({ async: true }).release().perform());
+  }
+
+  escape() {
+    return this.#run((session) => session.actions({ async: true }).keyDown(ESCAPE).keyUp(ESCAPE).perform());
+  }
+
+  async screenshot(path) {
+    writeFileSync(path, Buffer.from(await this.#run((session) => session.takeScreenshot()), 'base64'));
+  }
+
+  // The window is sized so that its page gets the size asked for: the browser's own bars are
+  // measured and added.
+  async setViewport({ width, height }) {
+    const inner = () => this.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+    await this.#run((session) => session.manage().window().setRect({ width, height }));
+    const got = await inner();
+    if (got.width !== width || got.height !== height) {
+      await this.#run((session) => session.manage().window().setRect({
+        width: 2 * width - got.width, height: 2 * height - got.height }));
+    }
+    return this.evaluate(() => devicePixelRatio);
+  }
+
+  async setOffline(offline) {
+    await (offline ? this.browser.server.down() : this.browser.server.up());
+    await this.evaluate((gone) => {
+      Object.defineProperty(navigator, 'onLine', { configurable: true, get: () => !gone });
+      window.dispatchEvent(new Event(gone ? 'offline' : 'online'));
+    }, offline);
+  }
+
+  // The window's tab is brought forward as the driver makes it the current one.
+  async bringToFront() {
+    await this.#run(async () => {});
   }
 
   async close() {
-    await this.session.quit();
+    if (this.ownsProfile) {
+      const quit = this.profile.run(null, (session) => session.quit());
+      await Promise.race([quit, pause(QUIT_MS)]);
+      return;
+    }
+    await this.#run((session) => session.close());
+    this.profile.current = null;
   }
+}
+
+// A new session; the driver keeps one at a time, so while the last one's end is still under way
+// the driver is asked again until the timeout.
+async function sessionOf(webdriver, args) {
+  const started = Date.now();
+  for (;;) {
+    try {
+      return await new Builder().usingServer(webdriver).withCapabilities({
+        browserName: 'MiniBrowser',
+        'webkitgtk:browserOptions': { binary: MINIBROWSER, args },
+      }).build();
+    } catch (error) {
+      if (!/Maximum number of active sessions/.test(error.message) || Date.now() - started > TIMEOUT_MS)
+        throw error;
+      await pause(QUIT_MS / 10);
+    }
+  }
+}
+
+// The driver's process; `withoutWebgl` starts each browser with WebGL switched off.
+export async function launch(server, { withoutWebgl = false } = {}) {
+  const port = await freePort();
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
+  const webdriver = `http://127.0.0.1:${port}`;
+  try {
+    await startedWithin(() => fetch(`${webdriver}/status`), 'WebKitWebDriver');
+  } catch (error) {
+    driver.kill();
+    throw error;
+  }
+  const args = ['--automation', '--enable-mock-capture-devices=true', '--enable-media-stream=true',
+                ...(withoutWebgl ? ['--enable-webgl=false'] : [])];
+  const engine = {
+    server,
+    newTab: async () => {
+      const session = await sessionOf(webdriver, args);
+      // A promise the page's function returns may take as long as any wait.
+      await session.manage().setTimeouts({ script: TIMEOUT_MS });
+      const profile = new Profile(session);
+      const handle = await session.getWindowHandle();
+      profile.current = handle;
+      const tab = new Tab(engine, profile, handle, true);
+      await tab.setViewport(PHONE);
+      return tab;
+    },
+    close: async () => {
+      driver.kill();
+    },
+  };
+  return engine;
 }

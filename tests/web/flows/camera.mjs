@@ -1,6 +1,6 @@
 // The camera behind the gun: a gun opened, its camera toggle switched on as a person would, and
-// the browser's camera (Chromium's fake device, which draws a moving pattern) shown where the gun
-// screen's background was. The screenshots are compared in the page, decoded by the browser.
+// the browser's camera (Chromium's fake device or WebKit's mock one, which draw a moving pattern)
+// shown where the gun screen's background was. The screenshots are compared in the page, decoded by the browser.
 import { readFileSync } from 'node:fs';
 
 // A pixel counts as changed when its channels differ by this much in sum.
@@ -10,12 +10,12 @@ const MOVING_TRIES = 5;
 // The share of the canvas's pixels (every fourth in each direction) that differ between two
 // screenshots of the page.
 async function changedShare(app, firstPath, secondPath) {
-  const box = await app.page.evaluate(() => {
+  const box = await app.evaluate(() => {
     const rect = Module.canvas.getBoundingClientRect();
     return { x: rect.left, y: rect.top, width: rect.width, height: rect.height };
   });
   const [first, second] = [firstPath, secondPath].map((path) => readFileSync(path).toString('base64'));
-  return app.page.evaluate(async (a, b, area, changed) => {
+  return app.evaluate(async (a, b, area, changed) => {
     const pixels = async (base64) => {
       const blob = await (await fetch(`data:image/png;base64,${base64}`)).blob();
       const bitmap = await createImageBitmap(blob);
@@ -38,6 +38,39 @@ async function changedShare(app, firstPath, secondPath) {
     }
     return differ / seen;
   }, first, second, box, CHANGED);
+}
+
+// The torch of the camera in use flashes where its track offers one (WebKit's mock camera): on,
+// then off again, with no failure said; Chromium's fake camera has none, and the page says so.
+async function checkTorch(app) {
+  const since = app.mark();
+  const asked = await app.evaluate(() => new Promise((resolve) => {
+    const track = [...document.querySelectorAll('video')].map((video) => video.srcObject)
+      .filter((stream) => stream).flatMap((stream) => stream.getVideoTracks())
+      .find((video) => video.readyState === 'live');
+    if (!track.getCapabilities().torch) {
+      Module.ccall('gunsim_flash_torch', null, [], []);
+      resolve(null);
+      return;
+    }
+    const torch = [];
+    const apply = track.applyConstraints.bind(track);
+    track.applyConstraints = (constraints) => {
+      torch.push(constraints.advanced[0].torch);
+      if (torch.length === 2)
+        resolve(torch);
+      return apply(constraints);
+    };
+    Module.ccall('gunsim_flash_torch', null, [], []);
+  }));
+  if (asked === null) {
+    await app.waitFor('Web: no torch: the camera in use has no torch', { since });
+    return;
+  }
+  await app.nextFrames();
+  if (asked.join() !== 'true,false' || app.saw('Web: the torch did not switch', since))
+    throw new Error(`the torch should go on and off again, not ${JSON.stringify(asked)}: ` +
+                    `${app.lines.slice(since).join(' / ')}`);
 }
 
 // Waits for whichever of the texts comes first after `since`; the other wait is let go.
@@ -80,16 +113,13 @@ export default async function camera(app) {
   if (moving <= 0)
     throw new Error('the camera picture did not move between two screenshots');
 
-  // The fake camera has no torch, and the page says so once.
-  since = app.mark();
-  await app.page.evaluate(() => Module.ccall('gunsim_flash_torch', null, [], []));
-  await app.waitFor('Web: no torch: the camera in use has no torch', { since });
+  await checkTorch(app);
 
   // Switched off, the camera's stream is ended, not only hidden.
   since = app.mark();
   await app.tap('GunView/showCamToggle');
   await app.waitFor("camera 'Browser Back Camera' stopped", { since });
-  const live = await app.page.evaluate(() => [...document.querySelectorAll('video')]
+  const live = await app.evaluate(() => [...document.querySelectorAll('video')]
     .filter((video) => video.srcObject && video.srcObject.getTracks().some((track) => track.readyState === 'live')).length);
   if (live !== 0)
     throw new Error(`${live} video element(s) still play a live camera stream after the camera was switched off`);

@@ -1,12 +1,10 @@
 // The camera's permission and torch as the bridge reaches them, through the page's test hooks.
 // Chromium's fake prompt allows whatever is asked and its Permissions API says so from the start,
-// so the other answers come from fresh pages whose browser lacks a part: without the Permissions
-// API the page knows the camera is allowed only once a stream came; without a camera for pages
-// the question is answered with that reason.
-import { App } from '../harness.mjs';
-
+// so the other answers come from the page started again in a browser that lacks a part: without
+// the Permissions API the page knows the camera is allowed only once a stream came to it; without
+// a camera for pages the question is answered with that reason.
 async function call(app, name) {
-  return app.page.evaluate((hook) => Module.ccall(hook, 'number', [], []), name);
+  return app.evaluate((hook) => Module.ccall(hook, 'number', [], []), name);
 }
 
 async function expectAllowed(app, expected, when) {
@@ -29,7 +27,7 @@ const LACKING = [
 
 export default async function cameraPermission(app) {
   await app.waitFor('_currentViewName SelectModeView');
-  const state = await app.page.evaluate(async () => (await navigator.permissions.query({ name: 'camera' })).state);
+  const state = await app.evaluate(async () => (await navigator.permissions.query({ name: 'camera' })).state);
   await expectAllowed(app, state === 'granted', `the Permissions API saying ${state}`);
   const since = app.mark();
   await call(app, 'gunsim_flash_torch');
@@ -38,19 +36,10 @@ export default async function cameraPermission(app) {
   await expectAllowed(app, true, 'given');
 
   for (const { lacks, answer, allowedAfter } of LACKING) {
-    const lacking = await App.open(app.page.browser(), app.url, app.shots);
-    try {
-      await lacking.page.evaluateOnNewDocument((names) => {
-        for (const name of names)
-          Object.defineProperty(navigator, name, { value: undefined });
-      }, lacks);
-      await lacking.reload();
-      await lacking.waitFor('_currentViewName SelectModeView');
-      await expectAllowed(lacking, false, `without ${lacks.join(', ')}, before asking`);
-      await askAndExpect(lacking, answer);
-      await expectAllowed(lacking, allowedAfter, `without ${lacks.join(', ')}, answered`);
-    } finally {
-      await lacking.close();
-    }
+    await app.restart({ without: lacks.map((name) => `navigator.${name}`) });
+    await app.waitFor('_currentViewName SelectModeView');
+    await expectAllowed(app, false, `without ${lacks.join(', ')}, before asking`);
+    await askAndExpect(app, answer);
+    await expectAllowed(app, allowedAfter, `without ${lacks.join(', ')}, answered`);
   }
 }

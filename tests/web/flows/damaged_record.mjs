@@ -4,7 +4,7 @@
 
 // The player's data folder as IndexedDB holds it: path -> the file's text, for files.
 function readFolder(app) {
-  return app.page.evaluate((folder) => new Promise((resolve, reject) => {
+  return app.evaluate((folder) => new Promise((resolve, reject) => {
     const opened = indexedDB.open(folder);
     opened.onerror = () => reject(opened.error);
     opened.onsuccess = () => {
@@ -28,7 +28,7 @@ function readFolder(app) {
 
 // Replaces one file's bytes in IndexedDB, newer than any copy in the page's memory.
 function writeFile(app, path, text) {
-  return app.page.evaluate((folder, key, bytes) => new Promise((resolve, reject) => {
+  return app.evaluate((folder, key, bytes) => new Promise((resolve, reject) => {
     const opened = indexedDB.open(folder);
     opened.onerror = () => reject(opened.error);
     opened.onsuccess = () => {
@@ -52,7 +52,7 @@ function writeFile(app, path, text) {
 
 async function started(app) {
   await app.waitFor('_currentViewName SelectModeView');
-  await app.page.evaluate(() => Module.playerData.kept());
+  await app.evaluate(() => Module.playerData.kept());
 }
 
 const RECORD = '/player-data/savegame.data';

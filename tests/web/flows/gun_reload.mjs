@@ -1,4 +1,4 @@
-import { ENGINE, TIMEOUT_MS } from '../harness.mjs';
+import { ENGINE } from '../harness.mjs';
 import { openGun, waitForControl } from '../steps.mjs';
 
 const STORE_PAGE = 'https://play.google.com/store/apps/details?id=com.vorn.gunsim';
@@ -24,21 +24,15 @@ export default async function gunReload(app) {
   await app.shot('reload-rate');
 
   since = app.mark();
-  // Over BiDi, puppeteer reported no tab the page opened in Firefox, and WebKit's driver has no
-  // view of other tabs: there the app's line is checked.
-  const storeTab = ENGINE === 'chromium' && app.page.browser().waitForTarget(
-    (target) => target.url().startsWith(STORE_PAGE), { timeout: TIMEOUT_MS });
+  // WebKit opens a tab only from within the touch's own handler, and the app opens it on its
+  // next frame: WebKit blocks it, and the app says so. Where the driver sees no tab a page
+  // opens (Firefox), the app's line is what is checked.
+  const blocked = ENGINE === 'webkit';
+  const storeTab = blocked ? null : app.waitForTab(STORE_PAGE);
   await app.tap('RatePopup/star4');
   await app.tap('RatePopup/confirmButton');
   await app.waitFor('"star":"4"', { since });
-  // WebKit opens a tab only from within the touch's own handler, and the app opens it on its
-  // next frame: WebKit blocks it, and the app says so.
-  await app.waitFor(ENGINE === 'webkit' ? 'Web: the browser blocked the store page\'s new tab'
+  await app.waitFor(blocked ? 'Web: the browser blocked the store page\'s new tab'
     : 'Web: opens the store page in a new tab', { since });
-  if (!storeTab)
-    return;
-  const tab = await storeTab;
-  const page = await tab.page();
-  if (page)
-    await page.close();
+  await (await storeTab)?.close();
 }

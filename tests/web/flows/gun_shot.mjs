@@ -9,9 +9,9 @@ const SOUND_STARTS = ENGINE !== 'firefox';
 // mode view then fires one shot at one tap of its fire area: the sound player's play call, then
 // the browser's vibration. The browser's back returns to the grid and Escape to the mode view.
 export default async function gunShot(app) {
-  await app.restart(['--trace-sound']);
+  await app.restart({ args: ['--trace-sound'] });
   await app.waitFor('_currentViewName SelectModeView');
-  const before = await app.page.evaluate(() => Module.webAudioContext.state);
+  const before = await app.evaluate(() => Module.webAudioContext.state);
   if (before !== 'suspended')
     throw new Error(`the audio context is ${before} before any touch; the check proves nothing`);
   // The revolver, whose shots are half a second apart: a tap whose touches a loaded browser hands
@@ -20,7 +20,7 @@ export default async function gunShot(app) {
   if (SOUND_STARTS && !app.saw('Web: sound on'))
     throw new Error('the first touches did not start the sound');
   // A browser without a vibrator's API (Firefox on a desktop) gets the app's line saying so.
-  const vibrated = await app.page.evaluate(() => 'vibrate' in navigator)
+  const vibrated = await app.evaluate(() => 'vibrate' in navigator)
     ? 'Web: vibrates' : 'Web: vibration unavailable: the browser has no navigator.vibrate';
 
   const fired = app.mark();
@@ -29,7 +29,7 @@ export default async function gunShot(app) {
   const played = lineIndex(app, 'sound: Play(Sounds/Guns/', fired);
   if (played < 0 || played > lineIndex(app, vibrated, fired))
     throw new Error('no play call before the vibration');
-  const state = await app.page.evaluate(() => Module.webAudioContext.state);
+  const state = await app.evaluate(() => Module.webAudioContext.state);
   if (SOUND_STARTS && state !== 'running')
     throw new Error(`the shot was fired with the audio context ${state}`);
   if (!SOUND_STARTS)
@@ -37,7 +37,7 @@ export default async function gunShot(app) {
   await app.shot('shot-fired');
 
   let since = app.mark();
-  await app.page.evaluate(() => history.back());
+  await app.evaluate(() => history.back());
   await app.waitFor('Web: the browser\'s back', { since });
   await app.waitFor('_currentViewName SelectGunView', { since });
   const shots = app.lines.slice(fired).filter((line) => line.includes('sound: Play(Sounds/Guns/'));

@@ -1,19 +1,10 @@
 // The loading bar counts the code and the packed assets together and fills as they arrive.
 export default async function loadingBar(app) {
   await app.waitFor('_currentViewName SelectModeView');
-  // Watched from the next page's first moment, before its own script runs.
-  await app.page.evaluateOnNewDocument(() => {
-    window.barWidths = [];
-    new MutationObserver((records) => {
-      for (const record of records) {
-        if (record.target.parentElement && record.target.parentElement.id === 'loading')
-          window.barWidths.push(parseFloat(record.target.style.width));
-      }
-    }).observe(document, { attributes: true, attributeFilter: ['style'], subtree: true });
-  });
-  await app.reload();
+  // Watched from the next page's start, before the app's code runs.
+  await app.restart({ watch: ['loading-bar'] });
   await app.waitFor('_currentViewName SelectModeView');
-  const seen = await app.page.evaluate(() => ({ widths: window.barWidths, downloads }));
+  const seen = await app.evaluate(() => ({ widths: window.barWidths, downloads }));
   console.log(`web: the bar went ${seen.widths.map((w) => w.toFixed(0)).join(' ')} (%); ` +
               `counted ${JSON.stringify(seen.downloads)}`);
   for (const [which, counted] of Object.entries(seen.downloads)) {

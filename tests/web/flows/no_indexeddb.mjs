@@ -2,11 +2,7 @@
 // once that its data is not kept.
 export default async function noIndexedDb(app) {
   await app.waitFor('_currentViewName SelectModeView');
-  await app.page.evaluateOnNewDocument(() => {
-    for (const name of ['indexedDB', 'webkitIndexedDB', 'mozIndexedDB', 'msIndexedDB'])
-      Object.defineProperty(window, name, { value: undefined, configurable: true });
-  });
-  await app.reload();
+  await app.restart({ without: ['indexedDB', 'webkitIndexedDB', 'mozIndexedDB', 'msIndexedDB'] });
   await app.waitFor('PlayerData: cannot load /player-data from IndexedDB: ');
   await app.waitFor('LoadLocalData -1');
   await app.waitFor('_currentViewName SelectModeView');

@@ -1,7 +1,7 @@
 // Without WebGL (a phone whose GPU the browser blocks; here a browser with WebGL switched off) SDL
 // draws in software. At every device pixel ratio the picture still covers the whole canvas at the
 // device's pixels, and a tap on the Firearms card where it is drawn opens the firearms' grid.
-import { PHONE } from '../harness.mjs';
+import { ENGINE } from '../harness.mjs';
 
 export const withoutWebgl = true;
 
@@ -9,8 +9,8 @@ const RATIOS = [1, 2, 3];
 
 // What the page shows: the canvas's size, its CSS box, and whether its far corner was drawn (a
 // software canvas is a 2D one, whose pixels the page may read; an undrawn pixel is transparent).
-function canvasSeen(page) {
-  return page.evaluate(() => {
+function canvasSeen(app) {
+  return app.evaluate(() => {
     const canvas = Module.canvas;
     const box = canvas.getBoundingClientRect();
     const corner = canvas.getContext('2d').getImageData(canvas.width - 1, canvas.height - 1, 1, 1);
@@ -22,11 +22,15 @@ function canvasSeen(page) {
 export default async function noWebgl(app) {
   let cardAtOne = null;
   for (const ratio of RATIOS) {
-    await app.page.setViewport({ ...PHONE, width: 390, height: 844, deviceScaleFactor: ratio });
+    const given = await app.setViewport({ width: 390, height: 844, deviceScaleFactor: ratio });
+    if (given !== ratio) {
+      console.log(`web: ${ENGINE}: the driver gives no ratio of ${ratio} (the page has ${given}): not checked`);
+      continue;
+    }
     await app.reload();
     await app.waitFor('drawing in software');
     await app.waitFor('_currentViewName SelectModeView');
-    const seen = await canvasSeen(app.page);
+    const seen = await canvasSeen(app);
     console.log(`web: without WebGL at ${ratio}: canvas ${seen.width}x${seen.height} for ` +
                 `${seen.cssWidth}x${seen.cssHeight} CSS pixels`);
     if (seen.width !== Math.floor(seen.cssWidth * ratio) ||

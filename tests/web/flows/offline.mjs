@@ -8,7 +8,7 @@ const POPUP_BUTTON = 'LostInternetPopup/openSettingButton';
 export default async function offline(app) {
   await app.waitFor('_currentViewName SelectModeView');
   let since = app.mark();
-  await app.page.setOfflineMode(true);
+  await app.setOffline(true);
   await app.waitFor('Web: the browser is offline', { since });
   await app.waitFor('ActionOnNetworkStateChange ---> data.isAvailable: False', { since });
   await waitForControl(app, POPUP_BUTTON);
@@ -19,7 +19,7 @@ export default async function offline(app) {
   await app.waitFor('Web: OpenInternetSetting', { since });
 
   since = app.mark();
-  await app.page.setOfflineMode(false);
+  await app.setOffline(false);
   await app.waitFor('Web: the browser is online', { since });
   await app.waitFor('ActionOnNetworkStateChange ---> data.isAvailable: True', { since });
   await waitForControl(app, POPUP_BUTTON, { shown: false });

@@ -17,7 +17,7 @@ export default async function settingsKept(app) {
   await app.tap('SettingPopup/vibrationToggle');
   await app.waitFor('Vibration Off', { since: switched });
   await app.waitFor('SaveData1 done', { since: switched });
-  await app.page.evaluate(() => Module.playerData.kept());
+  await app.evaluate(() => Module.playerData.kept());
   await app.shot('settings-switched');
 
   await app.reload();

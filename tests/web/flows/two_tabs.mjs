@@ -1,10 +1,11 @@
 // Two tabs of the app never write over each other's changes: the first tab keeps the player's
 // data; a second tab started beside it says on the page that its changes are not kept, and a
 // change made there is refused with that notice, so a new tab finds the first tab's change and
-// not the second's. The first tab's save asks the browser to keep the data for good.
+// not the second's. The first tab's save asks the browser to keep the data for good, where it can
+// be asked.
 // A tab in the background draws no frames and takes no touches: each is brought forward first.
 async function switchSetting(app, toggle, logged) {
-  await app.page.bringToFront();
+  await app.bringToFront();
   await app.waitFor('_currentViewName SelectModeView');
   const opened = app.mark();
   await app.tap('SelectModeView/settingButton');
@@ -18,7 +19,7 @@ async function switchSetting(app, toggle, logged) {
 }
 
 function notice(app) {
-  return app.page.evaluate(() => {
+  return app.evaluate(() => {
     const shown = document.getElementById('notice');
     return shown.hidden ? null : shown.textContent;
   });
@@ -36,8 +37,11 @@ export default async function twoTabs(first) {
       throw new Error('the first tab keeps the data and should show no notice');
 
     await switchSetting(first, 'vibrationToggle', 'Vibration Off');
-    await first.page.evaluate(() => Module.playerData.kept());
-    await first.waitFor('PlayerData: the browser is asked to keep /player-data for good');
+    await first.evaluate(() => Module.playerData.kept());
+    // A browser that cannot be asked (WebKit has no navigator.storage.persist) is said to be.
+    const canAsk = await first.evaluate(() => Boolean(navigator.storage && navigator.storage.persist));
+    await first.waitFor(canAsk ? 'PlayerData: the browser is asked to keep /player-data for good'
+      : 'PlayerData: this browser cannot be asked to keep /player-data for good');
 
     const refused = await switchSetting(second, 'soundToggle', 'Sound Off');
     await second.waitFor('PlayerData: not kept: the app is open in another tab', { since: refused });
@@ -46,7 +50,7 @@ export default async function twoTabs(first) {
     await second.shot('two-tabs-refused');
 
     third = await first.openTab();
-    await third.page.bringToFront();
+    await third.bringToFront();
     await third.waitFor('_currentViewName SelectModeView');
     const opened = third.mark();
     await third.tap('SelectModeView/settingButton');

@@ -308,6 +308,17 @@ export class App {
     return this.tab.setViewport(size);
   }
 
+  // The page loaded again at the size and device pixel ratio, as far as the driver can set them
+  // (WebKit's: whole ratios only): the log starts again; resolves with the ratio the page has.
+  async reloadAt(size) {
+    this.lines = [];
+    let ratio = null;
+    await this.#leaveFor(async () => {
+      ratio = await this.tab.reloadAt(size);
+    });
+    return ratio;
+  }
+
   // The network taken away (true) or given back.
   setOffline(offline) {
     return this.tab.setOffline(offline);

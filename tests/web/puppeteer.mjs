@@ -93,6 +93,12 @@ class Tab {
     return this.page.evaluate(() => devicePixelRatio);
   }
 
+  async reloadAt(size) {
+    const ratio = await this.setViewport(size);
+    await this.reload();
+    return ratio;
+  }
+
   setOffline(offline) {
     return this.page.setOfflineMode(offline);
   }

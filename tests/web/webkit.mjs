@@ -5,7 +5,8 @@
 // up here: its console is not streamed, so the lines are read from the test build's
 // Module.testLines; its touch actions ended the driver's session, so a finger is the mouse; it
 // has no network conditions, so going offline takes the server away and tells the page as the
-// browser would (navigator.onLine and its event); it sets no device pixel ratio, which stays 1.
+// browser would (navigator.onLine and its event); it sets no device pixel ratio on a running
+// page, so a page is had at another whole ratio from a browser started at it.
 import { spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -21,8 +22,9 @@ const ESCAPE = '\uE00C';
 
 // One session's windows share it: each command first makes its own window the current one.
 class Profile {
-  constructor(session) {
+  constructor(session, scale) {
     this.session = session;
+    this.scale = scale;
     this.current = null;
     this.queue = Promise.resolve();
   }
@@ -94,6 +96,23 @@ class Tab {
     await this.#run((session) => session.navigate().refresh());
   }
 
+  // The driver sets no device pixel ratio on a running page: a whole ratio other than the
+  // browser's is had from a browser started at it (GTK's scale), which gets the page's address.
+  async reloadAt({ width, height, deviceScaleFactor = 1 }) {
+    if (!this.ownsProfile || !Number.isInteger(deviceScaleFactor) || deviceScaleFactor === this.profile.scale) {
+      await this.setViewport({ width, height });
+      await this.reload();
+    } else {
+      const url = await this.#run((session) => session.getCurrentUrl());
+      await this.close();
+      this.profile = await this.browser.profileAt(deviceScaleFactor);
+      this.handle = this.profile.current;
+      await this.setViewport({ width, height });
+      await this.goto(url);
+    }
+    return this.evaluate(() => devicePixelRatio);
+  }
+
   #mouseAt({ x, y }, session) {
     return session.actions({ async: true }).move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT });
   }
@@ -163,7 +182,7 @@ async function sessionOf(webdriver, args) {
     try {
       return await new Builder().usingServer(webdriver).withCapabilities({
         browserName: 'MiniBrowser',
-        'webkitgtk:browserOptions': { binary: MINIBROWSER, args },
+        'webkitgtk:browserOptions': { binary: '/usr/bin/env', args },
       }).build();
     } catch (error) {
       if (!/Maximum number of active sessions/.test(error.message) || Date.now() - started > TIMEOUT_MS)
@@ -184,18 +203,22 @@ export async function launch(server, { withoutWebgl = false } = {}) {
     driver.kill();
     throw error;
   }
-  const args = ['--automation', '--enable-mock-capture-devices=true', '--enable-media-stream=true',
-                ...(withoutWebgl ? ['--enable-webgl=false'] : [])];
+  const options = ['--automation', '--enable-mock-capture-devices=true', '--enable-media-stream=true',
+                   ...(withoutWebgl ? ['--enable-webgl=false'] : [])];
   const engine = {
     server,
-    newTab: async () => {
-      const session = await sessionOf(webdriver, args);
+    // A browser whose device pixel ratio is the scale.
+    profileAt: async (scale) => {
+      const session = await sessionOf(webdriver, [`GDK_SCALE=${scale}`, MINIBROWSER, ...options]);
       // A promise the page's function returns may take as long as any wait.
       await session.manage().setTimeouts({ script: TIMEOUT_MS });
-      const profile = new Profile(session);
-      const handle = await session.getWindowHandle();
-      profile.current = handle;
-      const tab = new Tab(engine, profile, handle, true);
+      const profile = new Profile(session, scale);
+      profile.current = await session.getWindowHandle();
+      return profile;
+    },
+    newTab: async () => {
+      const profile = await engine.profileAt(1);
+      const tab = new Tab(engine, profile, profile.current, true);
       await tab.setViewport(PHONE);
       return tab;
     },

@@ -22,12 +22,9 @@ function canvasSeen(app) {
 export default async function noWebgl(app) {
   let cardAtOne = null;
   for (const ratio of RATIOS) {
-    const given = await app.setViewport({ width: 390, height: 844, deviceScaleFactor: ratio });
-    if (given !== ratio) {
-      console.log(`web: ${ENGINE}: the driver gives no ratio of ${ratio} (the page has ${given}): not checked`);
-      continue;
-    }
-    await app.reload();
+    const given = await app.reloadAt({ width: 390, height: 844, deviceScaleFactor: ratio });
+    if (given !== ratio)
+      throw new Error(`the ${ENGINE} driver gave the page a ratio of ${given}, not ${ratio}`);
     await app.waitFor('drawing in software');
     await app.waitFor('_currentViewName SelectModeView');
     const seen = await canvasSeen(app);

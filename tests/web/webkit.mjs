@@ -1,12 +1,12 @@
 // WebKitGTK (the engine of every iPhone browser) through Debian's WebKitWebDriver and
 // selenium-webdriver, under Xvfb: the tabs the harness's App drives. Each profile is a session of
 // its own (the driver keeps one at a time), its tabs the session's windows, one command at a
-// time. What the driver lacks is made
-// up here: its console is not streamed, so the lines are read from the test build's
-// Module.testLines; its touch actions ended the driver's session, so a finger is the mouse; it
-// has no network conditions, so going offline takes the server away and tells the page as the
-// browser would (navigator.onLine and its event); it sets no device pixel ratio on a running
-// page, so a page is had at another whole ratio from a browser started at it.
+// time. What the driver lacks is made up here: its console is not streamed, so the lines are
+// read from the test build's Module.testLines; its touch actions ended the driver's session, so
+// a finger is the mouse; it has no network conditions, so going offline takes the server away
+// and tells the page as the browser would (navigator.onLine and its event); it sets no device
+// pixel ratio on a running page, so a page is had at another whole ratio from a browser started
+// at it.
 import { spawn } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -158,7 +158,8 @@ class Tab {
     }, offline);
   }
 
-  // The window's tab is brought forward as the driver makes it the current one.
+  // Every window shows its page; the pointer and the keys go to the current one, which this
+  // makes it.
   async bringToFront() {
     await this.#run(async () => {});
   }

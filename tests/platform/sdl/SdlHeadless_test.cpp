@@ -458,7 +458,7 @@ TEST_F(SdlHeadlessTest, PreparedTextsLookAsBeforeAndAreNotRasterisedAgain) {
     // Labelled, so that each is rasterised whole: bare numbers are drawn from their digits.
     std::vector<std::string> counts;
     for (int n = 30; n >= 20; --n)
-        counts.push_back("#" + std::to_string(n));
+        counts.push_back(std::to_string(n) + "%");
     const auto pixels = [&] {
         std::vector<Color> out;
         for (int y = -100; y < 100; y += 2) {

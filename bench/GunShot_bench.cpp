@@ -74,6 +74,9 @@ private:
     bool _muted = false;
 };
 
+// A gun loaded as the catalogue has it.
+constexpr int32_t kCataloguedMagazine = 0;
+
 // The app with its gun screen open on one gun that does not run dry while measured.
 struct GunScreen {
     std::filesystem::path dataDir;
@@ -113,7 +116,8 @@ struct GunScreen {
         platform::Log::SetSwitches(false, false, false);
         auto& services = engine->GetServices();
         gun = *services.Resolve<GameDataController>().FindGun(gunId);
-        gun.enegy = magazine;
+        if (magazine != kCataloguedMagazine)
+            gun.enegy = magazine;
         if (cases == Cases::None)
             gun.casing = {};
         services.Resolve<GameDataController>().OnFireModeChange(gunId, mode);
@@ -152,8 +156,6 @@ struct GunScreen {
 constexpr int32_t kPistol = 10;
 constexpr int32_t kMinigun = 28;  // 50 shots a second
 constexpr int32_t kRifle = 22;    // 10 shots a second, every fire mode
-// More than the 250 shots of the drawn screen's twelve and a half seconds of fire.
-constexpr int32_t kLargeMagazine = 300;
 
 void BM_ShotPressToPlay(benchmark::State& state) {
     GunScreen app(kPistol);
@@ -266,10 +268,11 @@ BENCHMARK(BM_GunScreenFrameFullAuto)->Unit(benchmark::kMicrosecond);
 void BM_GunScreenDrawnFrameFullAuto(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto library = platform::SdlLibrary::Init(platform::SdlVideo::None);
-    // A magazine larger than any of the catalogue's, with numbers of the counter's usual width.
+    // The minigun's own 1,500 rounds: the 625 shots of the twelve and a half seconds below take
+    // the counter far below the numbers prepared when the gun was set up.
     const auto cases = static_cast<Cases>(state.range(0));
     state.SetLabel(cases == Cases::None ? "no cases" : "cases");
-    GunScreen app(kMinigun, FireMode::Auto, kLargeMagazine, cases);
+    GunScreen app(kMinigun, FireMode::Auto, kCataloguedMagazine, cases);
     app.engine->SetScreenSize(540, 960);
     auto surface = platform::SdlHeadless::Create(540, 960, app.engine->GetResources());
     FrameTimes times(540, 960, static_cast<size_t>(state.max_iterations));
@@ -280,8 +283,6 @@ void BM_GunScreenDrawnFrameFullAuto(benchmark::State& state) {
     platform::SceneRenderer drawing(*app.engine, surface.Value()->GetRenderer(),
                                     platform::FrameDrawing::OnDemand);
     app.Pointer(platform::PointerPhase::Down);
-    // The counter's numbers from the gun's load down are made ready when it is set up, 256 of
-    // them: the 250 shots of the twelve and a half seconds below are all among them.
     // A picture is baked on the second frame in a row that draws it alike, and a text not drawn
     // for two seconds leaves the caches, whose entries then hold the next texts: two and a half
     // seconds of fire before the measured frames make the screen's pictures and fill the caches,

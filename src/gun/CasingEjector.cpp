@@ -155,6 +155,7 @@ void CasingEjector::Launch(Casing& casing, const Throw& how) {
             renderer->sprite = _sprite;
             renderer->size = _size;
             renderer->sortingOrder = SORTING_ORDER;
+            renderer->spinSteps = SPIN_STEPS;
         }
     }
     Place(casing, 1, WorldToGun());

@@ -31,8 +31,9 @@ struct GunConfig;
 // revolver's cylinder.
 class CasingEjector : public platform::Component {
 public:
-    // More than the fastest gun has in the air at once: 20 shots a second, a second's fall.
-    static constexpr size_t MAX_CASINGS = 32;
+    // More than the fastest gun has in the air at once: 50 shots a second, each case up to
+    // nine tenths of a second in flight on the tallest screen.
+    static constexpr size_t MAX_CASINGS = 64;
     // In world units (100 reference pixels) and seconds.
     static constexpr float GRAVITY = -35.0f;
     static constexpr float PUMP_DELAY = 0.3f;
@@ -40,6 +41,10 @@ public:
     static constexpr float FADE_TIME = 0.5f;
     static constexpr int MAX_BOUNCES = 3;
     static constexpr int SORTING_ORDER = 2;
+    // A case turns faster than a step of this many a turn between two frames, so it is drawn
+    // at the nearest step, from turned copies made once, which the software renderer copies many
+    // times faster than it turns a picture.
+    static constexpr int SPIN_STEPS = 32;
     // How far ahead of its moment a landing is started: more than a frame at 20 a second. A
     // frame later than that plays its landing at once.
     static constexpr double LANDING_AHEAD = 0.06;

@@ -87,7 +87,8 @@ public:
     void OnColorChange(platform::Color color) { _cacheColor = color; }
     void SetActive(bool isActive);
     // Screws the suppressor on or off: the suppressed shots play, the flash is smaller and the
-    // can is drawn on the muzzle. A gun that takes none stays as it is.
+    // can is drawn on the muzzle, from the next shot on, a burst's already scheduled ones too. A
+    // gun that takes none stays as it is.
     void SetSuppressor(bool isOn);
     bool IsSuppressorOn() const { return _suppressorOn; }
     // Gives every effect still on screen back to the pool at once. The gun screen calls it as it
@@ -129,6 +130,9 @@ private:
     void Kick();
     // The suppressor (GunControllerSuppressor.cpp).
     void PlaceSuppressor();
+    // The shots scheduled in the `before` file and not sounding yet, started again in the
+    // file the gun now shoots with.
+    void ResoundPendingShots(const platform::AudioClip* before);
     const platform::AudioClip* SuppressedOr(size_t variation,
                                             const platform::AudioClip* plain) const;
     // The picture's size in world units, from the renderer or the sprite; zero when unknown.

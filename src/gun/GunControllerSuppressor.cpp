@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <span>
+
 #include "data/GunConfig.h"
 #include "gun/GunController.h"
 #include "platform/assets/Sprite.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 
@@ -22,7 +27,9 @@ platform::Vec2 GunController::PictureUnits(const GunConfig& gunConfig) const {
 }
 
 void GunController::SetSuppressor(bool isOn) {
+    const platform::AudioClip* const before = ShotSoundFile();
     _suppressorOn = isOn && _gunConfig && _gunConfig->suppressor;
+    ResoundPendingShots(before);
     _fxScale = _suppressorOn ? SUPPRESSED_FLASH_SCALE : 1.0f;
     _muzzleReach = 0;
     if (suppressorVisual)
@@ -31,6 +38,28 @@ void GunController::SetSuppressor(bool isOn) {
         PlaceSuppressor();
     if (_gunConfig)
         PlaceEffectsAtMuzzle(*_gunConfig);
+}
+
+// A burst or held fire has its next shots started ahead in the sound they were scheduled with.
+// Those not sounding yet are taken back and started again in the new sound at the same moments:
+// the change is heard from the next shot, as a player screwing the can on mid-burst expects, and
+// every pending shot stays in the one file a release cancels.
+void GunController::ResoundPendingShots(const platform::AudioClip* before) {
+    const platform::AudioClip* const after = ShotSoundFile();
+    if (_pendingCount == 0 || !before || !after || before == after)
+        return;
+    auto* const sound = GetEngine().GetBackends().TryResolve<platform::SoundPlayer>();
+    if (!sound)
+        return;
+    const double now = Now();
+    const auto pending = std::span(_pendingShots).first(static_cast<size_t>(_pendingCount));
+    const auto notYet =
+        std::find_if(pending.begin(), pending.end(), [now](double due) { return due > now; });
+    if (notYet == pending.end())
+        return;
+    sound->StopPending(*before, platform::StartIn{*notYet - now});
+    for (auto due = notYet; due != pending.end(); ++due)
+        PlayShotSound(platform::StartIn{*due - now});
 }
 
 // The can sits on the picture, its near end at the muzzle point and its length along the

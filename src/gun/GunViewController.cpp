@@ -218,14 +218,12 @@ void GunViewController::RefreshGunEnergy() {
 void GunViewController::PrepareBulletCounts() {
     if (!bulletCountText)
         return;
-    std::vector<std::string> counts;
-    const GunController* gun = _gunController.Get();
-    if (gun && _gunConfig && _gunConfig->type != GunType::STUN) {
-        const int32_t load = gun->CurrentEnergy();
-        for (int32_t count = load; count >= 0 && load - count < PREPARED_BULLET_COUNTS; --count)
-            counts.push_back(std::to_string(count));
+    std::vector<std::string> digits;
+    if (_gunConfig && _gunConfig->type != GunType::STUN) {
+        for (char digit = '0'; digit <= '9'; ++digit)
+            digits.emplace_back(1, digit);
     }
-    bulletCountText->SetUpcomingTexts(std::move(counts));
+    bulletCountText->SetUpcomingTexts(std::move(digits));
 }
 
 void GunViewController::OutOfEnergyAction() {

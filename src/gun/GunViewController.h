@@ -54,9 +54,6 @@ public:
     static constexpr float HAND_TURN = -90.0f;
     // The fire-mode control's caption: this prefix and the mode's name ("key_fire_mode_semi").
     static constexpr std::string_view FIRE_MODE_TERM_PREFIX = "key_fire_mode_";
-    // The counter's numbers made ready when a gun is set up, from its load down: every
-    // magazine of the catalogue, and a bounded memory for a larger one.
-    static constexpr int32_t PREPARED_BULLET_COUNTS = 256;
 
     // Set in the screen's layout data.
     platform::GameObject* allGameUi = nullptr;
@@ -87,8 +84,9 @@ public:
     void OnHideView() {}
     void ActionOnReload();
     void RefreshGunEnergy();
-    // The numbers the bullet counter will show as the gun fires, rasterised before the first
-    // shot so that a shot draws its new number from what the renderer keeps.
+    // The ten digits the bullet counter's numbers are drawn from, rasterised before the first
+    // shot and kept while the counter shows, so that no count, however large the magazine,
+    // rasterises anything at a shot.
     void PrepareBulletCounts();
     void ONGunFired();
     void OutOfEnergyAction();

@@ -213,14 +213,14 @@ TEST_F(CasingEjectorTest, AStreamOfShotsKeepsAFixedNumberOfCasesTheOldestGoingFi
 
 TEST_F(CasingEjectorTest, TheFastestGunsStreamLandsEveryCaseTakingLyingOnesFirst) {
     StartApp();
-    GunController& gun = SpawnWithCasing(28, CasingKind::BrassRifle, GunAction::SelfLoading);
+    constexpr int kShots = 250;  // five seconds at the minigun's fifty a second
+    GunController& gun =
+        SpawnWithCasing(28, CasingKind::BrassRifle, GunAction::SelfLoading, kShots, 50);
     FramesOf(2);
-    constexpr int kShots = 100;  // five seconds at twenty a second
     for (int i = 0; i < kShots; ++i) {
         gun.OnTapUp();
         gun.Fire();
-        for (int frame = 0; frame < 3; ++frame)
-            engine->Tick(1.0 / 60);
+        engine->Tick(1.0 / 50);
         ASSERT_LE(ejector->CasesOut(), CasingEjector::MAX_CASINGS);
     }
     FramesOf(2);

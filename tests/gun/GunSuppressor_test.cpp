@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/GameDataController.h"
@@ -18,8 +19,8 @@ namespace {
 // revolver's shots standing in for its suppressed ones: what plays is then plain to tell apart.
 class GunSuppressorTest : public GunScreenFixture {
 protected:
-    const GunConfig& SuppressiblePistol() {
-        MakeGun(kPistol, 30, 2.0f);
+    const GunConfig& SuppressiblePistol(float fireRate = 2.0f) {
+        MakeGun(kPistol, 30, fireRate);
         GunConfig& pistol = *configs.back();
         pistol.suppressor = true;
         pistol.suppressedShots =
@@ -66,6 +67,68 @@ TEST_F(GunSuppressorTest, TheSuppressorChangesTheShotItsFlashAndTheMuzzle) {
     EXPECT_FLOAT_EQ(fire(), 1.0f);
     EXPECT_EQ(SuppressedPlays(pistol), 1);
     EXPECT_EQ(ShotPlays(pistol), 1);
+}
+
+// Held fire at 50 a second has the shots of the next poll started ahead. A can screwed on or off
+// then takes back the ones not sounding yet from the old sound and starts them in the new one at
+// the same moments, and the release cancels them in the sound they are in: no shot of the old
+// sound plays on after the finger has left.
+TEST_F(GunSuppressorTest, AToggleMidBurstResoundsTheShotsStartedAheadAndTheReleaseStopsThem) {
+    struct Case {
+        double sinceFire;
+        std::vector<bool> toggles;
+        std::vector<double> resounded;  // the starts of the shots taken back, from the last toggle
+    };
+    const Case cases[] = {
+        {0, {true}, {0.02, 0.04}},
+        {0.03, {true}, {0.01}},
+        {0, {true, false}, {0.02, 0.04}},
+        {0.05, {true}, {}},
+    };
+    StartApp();
+    const GunConfig& pistol = SuppressiblePistol(50);
+    const platform::AudioClip& plain = pistol.sounds.shotVariations.at(0);
+    const platform::AudioClip& suppressed = pistol.suppressedShots.at(0);
+    std::vector<std::pair<bool, double>> plays;  // suppressed or not, and the start
+    Sound().SetPlayListener([&](const platform::AudioClip& clip, float, platform::StartIn start) {
+        plays.emplace_back(clip.path == suppressed.path, start.seconds);
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.toggles.size() << " toggles, " << c.sinceFire << " s after the shot");
+        GunController& gun = SpawnGun(pistol);
+        gun.Fire(ALL_SHOTS_DUE);
+        ASSERT_EQ(gun.PendingShots(), 2);
+        if (c.sinceFire > 0)
+            engine->Tick(c.sinceFire);
+        bool on = false;
+        for (const bool toggle : c.toggles) {
+            const platform::AudioClip& old = on ? suppressed : plain;
+            const int64_t stops = Sound().StopPendingCount(old);
+            plays.clear();
+            gun.SetSuppressor(toggle);
+            on = toggle;
+            EXPECT_EQ(Sound().StopPendingCount(old), stops + (c.resounded.empty() ? 0 : 1));
+            if (!c.resounded.empty()) {
+                EXPECT_NEAR(Sound().LastStopPendingFrom(), c.resounded.front(), 1e-9);
+            }
+        }
+        ASSERT_EQ(plays.size(), c.resounded.size());
+        for (size_t i = 0; i < plays.size(); ++i) {
+            EXPECT_EQ(plays[i].first, on) << "shot " << i;
+            EXPECT_NEAR(plays[i].second, c.resounded[i], 1e-9) << "shot " << i;
+        }
+        const int64_t plainStops = Sound().StopPendingCount(plain);
+        const int64_t suppressedStops = Sound().StopPendingCount(suppressed);
+        gun.OnTapUp();
+        const bool cancelled = !c.resounded.empty();
+        EXPECT_EQ(Sound().StopPendingCount(on ? suppressed : plain),
+                  (on ? suppressedStops : plainStops) + (cancelled ? 1 : 0));
+        EXPECT_EQ(Sound().StopPendingCount(on ? plain : suppressed),
+                  on ? plainStops : suppressedStops);
+        engine->GetPool().Recycle(gun.GetGameObject());
+    }
+    Sound().SetPlayListener(nullptr);
 }
 
 TEST_F(GunSuppressorTest, AGunThatTakesNoneIgnoresIt) {

@@ -77,21 +77,23 @@ TEST_F(GunViewControllerTest, HoldingATenShotGunEmptiesItAndOffersTheReloadOnce)
     EXPECT_EQ(reload->_buttonLocalize->Term(), "key_reload");
 }
 
-// The counter's numbers are made ready when the gun is set up, from its load down to none; a
-// magazine larger than any of the catalogue's has only its first numbers made ready.
-TEST_F(GunViewControllerTest, TheCountersNumbersAreReadyBeforeTheFirstShot) {
+// The counter's digits are made ready when a firearm is set up, whatever its magazine, and none
+// for a stun gun, which shows no count.
+TEST_F(GunViewControllerTest, TheCountersDigitsAreReadyBeforeTheFirstShot) {
+    const std::vector<std::string> digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     struct Case {
+        int32_t gun;
         int32_t magazine;
-        size_t ready;
-        const char* last;
+        bool ready;
     };
-    for (const Case& c : {Case{10, 11, "0"}, Case{1000, 256, "745"}}) {
-        GunViewController& screen = Open(MakeGun(kMarksmanRifle, c.magazine, 2.0f));
-        const std::vector<std::string>& ready = screen.bulletCountText->UpcomingTexts();
-        ASSERT_EQ(ready.size(), c.ready) << c.magazine;
-        EXPECT_EQ(ready.front(), std::to_string(c.magazine));
-        EXPECT_EQ(ready.back(), c.last);
+    for (const Case& c : {Case{kMarksmanRifle, 10, true}, Case{kMarksmanRifle, 1500, true},
+                          Case{kStunPen, 100, false}}) {
+        GunViewController& screen = Open(MakeGun(c.gun, c.magazine, 2.0f));
+        EXPECT_EQ(screen.bulletCountText->UpcomingTexts(),
+                  c.ready ? digits : std::vector<std::string>{})
+            << c.gun << " with " << c.magazine;
         EXPECT_EQ(ShotsOnScreen(), 0) << "before the first shot";
+        Close();
     }
 }
 

@@ -60,6 +60,15 @@ public:
     virtual void FillRect(const Affine2D& toScreen, const Rect& rect, Color color) = 0;
     virtual void DrawSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
                             Color tint) = 0;
+    // A small picture that spins (a spent case), drawn at the nearest of `steps` even angles of
+    // a turn: a renderer that turns pictures slowly keeps a turned copy of each step and copies
+    // it upright. Mirrored or skewed, or on a renderer that turns pictures fast, it is drawn as
+    // DrawSprite draws it.
+    virtual void DrawSpinningSprite(const Sprite& sprite, const Affine2D& toScreen,
+                                    const Rect& rect, Color tint, int steps) {
+        (void)steps;
+        DrawSprite(sprite, toScreen, rect, tint);
+    }
     virtual void DrawTexture(const Texture& texture, const Affine2D& toScreen, const Rect& rect,
                              Color tint) = 0;
     virtual void DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,

@@ -19,7 +19,11 @@ void SpriteRenderer::Draw(Renderer& renderer, const ScreenMapping& mapping) cons
     worldToCanvas.d = kPixelsPerUnit;
     const Affine2D toScreen =
         mapping.CanvasToScreen() * worldToCanvas * GetTransform().WorldMatrix();
-    renderer.DrawSprite(*sprite, toScreen, {-units.x / 2, -units.y / 2, units.x, units.y}, color);
+    const Rect rect{-units.x / 2, -units.y / 2, units.x, units.y};
+    if (spinSteps > 0)
+        renderer.DrawSpinningSprite(*sprite, toScreen, rect, color, spinSteps);
+    else
+        renderer.DrawSprite(*sprite, toScreen, rect, color);
 }
 
 void SpriteRenderer::BindFields(FieldBinder& fields) {

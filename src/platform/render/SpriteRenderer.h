@@ -21,6 +21,9 @@ public:
     int32_t sortingOrder = 0;
     // In world units; zero takes the sprite's own size.
     Vec2 size;
+    // A picture that spins fast may be drawn at the nearest of this many even angles of a turn
+    // (Renderer::DrawSpinningSprite); none draws it at its exact angle.
+    int spinSteps = 0;
 
     static constexpr float kPixelsPerUnit = 100;
 

@@ -69,4 +69,12 @@ void BakedKey(std::string& key, std::string_view picture, const SDL_Color& c, in
     key += static_cast<char>('0' + flip);
 }
 
+void TurnedKey(std::string& key, std::string_view picture, int step, int steps) {
+    key.assign(picture);
+    key += '%';
+    AppendNumber(key, step);
+    key += '/';
+    AppendNumber(key, steps);
+}
+
 }  // namespace platform

@@ -21,5 +21,7 @@ void TextKey(std::string& key, std::string_view utf8, const TextStyle& style, in
 void FontKey(std::string& key, std::string_view path, int pixels, TextDirection direction);
 // A baked variant: what it shows, then the tint and the flip it was baked with.
 void BakedKey(std::string& key, std::string_view picture, const SDL_Color& tint, int flip);
+// A picture's turned copy: the picture, then its step of so many in a turn.
+void TurnedKey(std::string& key, std::string_view picture, int step, int steps);
 
 }  // namespace platform

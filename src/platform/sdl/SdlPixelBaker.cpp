@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -104,6 +105,32 @@ OwnedSurface BakedPicture(const SDL_Surface& source, uint32_t format, const SDL_
     }
     opaque = alphaOfAll == f.Amask;
     return flip & kQuarterTurn ? TurnedAQuarter(*surface, flip) : std::move(surface);
+}
+
+OwnedSurface TurnedPicture(const SDL_Surface& source, float radians) {
+    const float cos = std::cos(radians), sin = std::sin(radians);
+    const float w = static_cast<float>(source.w), h = static_cast<float>(source.h);
+    const int width = static_cast<int>(std::ceil(std::abs(w * cos) + std::abs(h * sin)));
+    const int height = static_cast<int>(std::ceil(std::abs(w * sin) + std::abs(h * cos)));
+    OwnedSurface turned(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1),
+                                                       32, source.format->format));
+    if (!turned || SDL_MUSTLOCK(turned.get()) || SDL_MUSTLOCK(&source))
+        return nullptr;
+    for (int y = 0; y < turned->h; ++y) {
+        // From the turned picture's middle back to the picture's, turned the other way.
+        const float qy = static_cast<float>(y) + 0.5f - static_cast<float>(turned->h) / 2;
+        auto* row = reinterpret_cast<Uint32*>(RowOf(*turned, y));
+        for (int x = 0; x < turned->w; ++x) {
+            const float qx = static_cast<float>(x) + 0.5f - static_cast<float>(turned->w) / 2;
+            const float u = cos * qx + sin * qy + w / 2;
+            const float v = -sin * qx + cos * qy + h / 2;
+            row[x] = u < 0 || v < 0 || u >= w || v >= h
+                         ? 0
+                         : reinterpret_cast<const Uint32*>(
+                               RowOf(source, static_cast<int>(v)))[static_cast<int>(u)];
+        }
+    }
+    return turned;
 }
 
 // The software renderer's fill, with its rounding, in loops the compiler vectorises: SDL fills

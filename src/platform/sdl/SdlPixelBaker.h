@@ -34,6 +34,11 @@ std::optional<int> SeeThroughColumn(const SDL_Surface& picture);
 OwnedSurface BakedPicture(const SDL_Surface& source, uint32_t format, const SDL_Color& tint,
                           int orientation, bool& opaque);
 
+// The picture turned clockwise on the screen by the angle, in a surface of its format just large
+// enough for it, see-through around it: each pixel whose centre falls in the turned picture
+// takes the nearest picture pixel as it is. Null when it cannot be made.
+OwnedSurface TurnedPicture(const SDL_Surface& source, float radians);
+
 // Fills the pixels, which lie inside the target, with the colour blended over them.
 void FillPixels(SDL_Surface& target, const SDL_Rect& pixels, const SDL_Color& color);
 

@@ -196,6 +196,7 @@ void SdlRenderer::EndFrame() {
     _sprites.Evict(_frame, kSpriteMaxAge);
     _bakedTexts.Evict(_frame, kTextMaxAge);
     _bakedSprites.Evict(_frame, kSpriteMaxAge);
+    _turnedSprites.Evict(_frame, kSpriteMaxAge);
     EvictUnused(_textures, _frame, kSpriteMaxAge);
 }
 
@@ -480,6 +481,58 @@ void SdlRenderer::DirectQuad(const SDL_Surface& picture, const Affine2D& toScree
     BlendPicture(*_target, px, picture, toScreen, rect, c);
 }
 
+// The screen's turn of the picture is snapped to its step, and its turned copy laid with its
+// middle on the picture's: an unscaled, upright copy, which SDL blends several times faster than
+// DirectQuad turns a picture pixel by pixel.
+void SdlRenderer::DrawSpinningSprite(const Sprite& sprite, const Affine2D& toScreen,
+                                     const Rect& rect, Color tint, int steps) {
+    const Vec2 across{toScreen.a, toScreen.b};
+    const Vec2 up{toScreen.c, toScreen.d};
+    const float scaleX = std::hypot(across.x, across.y);
+    const float scaleY = std::hypot(up.x, up.y);
+    // Unmirrored, the picture's up runs a quarter turn anticlockwise from its across on the
+    // screen, whose y runs down.
+    const bool turnedOnly = scaleX > 0 && scaleY > 0 &&
+                            std::abs(across.x * up.x + across.y * up.y) < 1e-3f * scaleX * scaleY &&
+                            across.x * up.y - across.y * up.x < 0;
+    if (!_software || !_target || !turnedOnly || steps <= 0 || ToSdl(tint).a == 0) {
+        DrawSprite(sprite, toScreen, rect, tint);
+        return;
+    }
+    constexpr float kTurn = 2 * 3.14159265358979323846f;
+    const float stepAngle = kTurn / static_cast<float>(steps);
+    const int step =
+        (static_cast<int>(std::lround(std::atan2(across.y, across.x) / stepAngle)) % steps +
+         steps) %
+        steps;
+    Affine2D upright;
+    upright.a = scaleX;
+    upright.d = -scaleY;
+    const PictureSize size = RasterSize(upright, rect);
+    const CachedTexture* picture = SpriteTexture(sprite, size.width, size.height);
+    if (!picture || !picture->picture)
+        return;
+    TurnedKey(_variantKey, _key, step, steps);
+    const CachedTexture* turned = _turnedSprites.Find(_variantKey, _frame);
+    if (!turned) {
+        std::optional<CachedTexture> made =
+            Upload(TurnedPicture(*picture->picture, static_cast<float>(step) * stepAngle),
+                   KeepPicture::No);
+        if (!made)
+            return;
+        turned = &_turnedSprites.Insert(_variantKey, std::move(*made));
+    }
+    const Vec2 middle = toScreen.Apply(rect.Center());
+    const SDL_FRect dst{std::round(middle.x - static_cast<float>(turned->width) / 2),
+                        std::round(middle.y - static_cast<float>(turned->height) / 2),
+                        static_cast<float>(turned->width), static_cast<float>(turned->height)};
+    ClearIfPending();
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(turned->texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(turned->texture.get(), c.a);
+    SDL_RenderCopyF(_renderer, turned->texture.get(), nullptr, &dst);
+}
+
 void SdlRenderer::DrawTexture(const Texture& texture, const Affine2D& toScreen, const Rect& rect,
                               Color tint) {
     const uint8_t* pixels = texture.Pixels();
@@ -528,14 +581,62 @@ std::optional<SdlRenderer::PlacedText> SdlRenderer::LaidOutText(std::string_view
         CachedOrMade(_texts, _key, render, _software ? KeepPicture::Yes : KeepPicture::No);
     if (!cached)
         return std::nullopt;
-    const float width = static_cast<float>(cached->width) / AxisScale(toScreen).x;
-    const float height = static_cast<float>(cached->height) / scale;
+    return PlacedText{cached, Placed(toScreen, rect, style, cached->width, cached->height)};
+}
+
+Rect SdlRenderer::Placed(const Affine2D& toScreen, const Rect& rect, const TextStyle& style,
+                         int widthPixels, int heightPixels) {
+    const float width = static_cast<float>(widthPixels) / AxisScale(toScreen).x;
+    const float height = static_cast<float>(heightPixels) / AxisScale(toScreen).y;
     const int column = static_cast<int>(style.alignment) % 3;
     const int row = static_cast<int>(style.alignment) / 3;
     Rect placed{rect.x, rect.y, width, height};
     placed.x += column == 0 ? 0 : (column == 1 ? (rect.width - width) / 2 : rect.width - width);
     placed.y += row == 0 ? rect.height - height : (row == 1 ? (rect.height - height) / 2 : 0);
-    return PlacedText{cached, placed};
+    return placed;
+}
+
+// A number not rasterised whole, in a font whose digits compose, is drawn digit by digit, each
+// a one-digit text put where the font would have put it in the number: no glyph of them
+// overlaps another, so the copies give the pixels the whole number's copy would have, and a
+// counter's new number rasterises and allocates nothing. Upright and unmirrored only.
+bool SdlRenderer::DrawDigits(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
+                             const TextStyle& style) {
+    const float scale = AxisScale(toScreen).y;
+    if (style.wrap || style.direction != TextDirection::LeftToRight || !IsDigitRun(utf8) ||
+        !Upright(toScreen) || toScreen.a <= 0 || toScreen.d >= 0 || scale <= 0)
+        return false;
+    const int pixels = std::max(1, static_cast<int>(std::lround(style.fontSize * scale)));
+    TextKey(_key, utf8, style, pixels, 0);
+    if (_texts.Find(_key, _frame))
+        return false;
+    const DigitRun* digits = _textRaster.Digits(style.font, pixels);
+    std::array<int, DigitRun::MAX_DIGITS> offsets{};
+    const std::optional<int> width = digits ? digits->LayOut(utf8, offsets) : std::nullopt;
+    if (!width)
+        return false;
+    const Rect placed = Placed(toScreen, rect, style, *width, digits->height);
+    const ScreenBox number = ScreenBox::Of(toScreen, placed);
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const std::string_view digit = utf8.substr(i, 1);
+        TextKey(_key, digit, style, pixels, 0);
+        const CachedTexture* cached = CachedOrMade(
+            _texts, _key, [&] { return _textRaster.Render(digit, style, pixels, 0); },
+            _software ? KeepPicture::Yes : KeepPicture::No);
+        if (!cached)
+            continue;
+        const auto offset = static_cast<float>(offsets[i]);
+        const ScreenBox box{{number.dst.x + offset, number.dst.y, static_cast<float>(cached->width),
+                             static_cast<float>(cached->height)},
+                            0};
+        if (_software &&
+            DrawBaked(_bakedTexts, _key, box, style.color, [&] { return PictureOf(*cached); }))
+            continue;
+        const Rect local{placed.x + offset / toScreen.a, placed.y,
+                         static_cast<float>(cached->width) / toScreen.a, placed.height};
+        Quad(cached->texture.get(), toScreen, local, style.color);
+    }
+    return true;
 }
 
 OwnedSurface SdlRenderer::PictureOf(const CachedTexture& text) {
@@ -544,6 +645,8 @@ OwnedSurface SdlRenderer::PictureOf(const CachedTexture& text) {
 
 void SdlRenderer::DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
                            const TextStyle& style) {
+    if (DrawDigits(utf8, toScreen, rect, style))
+        return;
     const std::optional<PlacedText> text = LaidOutText(utf8, toScreen, rect, style);
     if (!text)
         return;

@@ -51,6 +51,10 @@ public:
     void FillRect(const Affine2D& toScreen, const Rect& rect, Color color) override;
     void DrawSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
                     Color tint) override;
+    // On the software renderer drawing on its own surface, each step's turned copy is made
+    // from the upright picture the first time it is drawn.
+    void DrawSpinningSprite(const Sprite& sprite, const Affine2D& toScreen, const Rect& rect,
+                            Color tint, int steps) override;
     void DrawTexture(const Texture& texture, const Affine2D& toScreen, const Rect& rect,
                      Color tint) override;
     void DrawText(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
@@ -110,6 +114,11 @@ private:
     // The text as DrawText places it, rasterised when it is not cached; its key left in _key.
     std::optional<PlacedText> LaidOutText(std::string_view utf8, const Affine2D& toScreen,
                                           const Rect& rect, const TextStyle& style);
+    // Where a text of that size in pixels lies in its rectangle, aligned as the style says.
+    static Rect Placed(const Affine2D& toScreen, const Rect& rect, const TextStyle& style,
+                       int widthPixels, int heightPixels);
+    bool DrawDigits(std::string_view utf8, const Affine2D& toScreen, const Rect& rect,
+                    const TextStyle& style);
     // A copy of the rasterised text to bake a variant from; null when none was kept.
     static OwnedSurface PictureOf(const CachedTexture& text);
     const CachedTexture* SpriteTexture(const Sprite& sprite, int width, int height);
@@ -139,6 +148,7 @@ private:
     SdlTextureCache _texts{_spareEntries};
     SdlTextureCache _bakedSprites{_spareEntries};
     SdlTextureCache _bakedTexts{_spareEntries};
+    SdlTextureCache _turnedSprites{_spareEntries};
     std::unordered_map<uint64_t, CachedTexture> _textures;
     std::unordered_set<std::string> _reported;
     // Buffers reused by every draw: the key of a picture and of its baked variant.

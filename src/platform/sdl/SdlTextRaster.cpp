@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/assets/Resources.h"
@@ -45,9 +46,35 @@ OwnedSurface SdlTextRaster::Render(std::string_view utf8, const TextStyle& style
         font, _text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth)));
 }
 
+const DigitRun* SdlTextRaster::Digits(std::string_view path, int pixels) {
+    FontKey(_fontKey, path, pixels, TextDirection::LeftToRight);
+    auto it = _digitRuns.find(_fontKey);
+    if (it == _digitRuns.end()) {
+        std::string key = _fontKey;
+        TTF_Font* font = Font(path, pixels, TextDirection::LeftToRight);
+        DigitRun run;
+        if (font) {
+            TextStyle white;
+            white.font = path;
+            white.wrap = false;
+            run = MeasureDigitRun(
+                font, [&](std::string_view text) { return Render(text, white, pixels, 0); });
+        }
+        it = _digitRuns.emplace(std::move(key), run).first;
+    }
+    return it->second.composes ? &it->second : nullptr;
+}
+
 Vec2 SdlTextRaster::Measure(std::string_view utf8, const TextStyle& style) {
-    TTF_Font* font = Font(style.font, std::max(1, static_cast<int>(std::lround(style.fontSize))),
-                          style.direction);
+    const int pixels = std::max(1, static_cast<int>(std::lround(style.fontSize)));
+    if (style.direction == TextDirection::LeftToRight && IsDigitRun(utf8)) {
+        std::array<int, DigitRun::MAX_DIGITS> offsets{};
+        if (const DigitRun* digits = Digits(style.font, pixels)) {
+            return {static_cast<float>(*digits->LayOut(utf8, offsets)),
+                    static_cast<float>(digits->height)};
+        }
+    }
+    TTF_Font* font = Font(style.font, pixels, style.direction);
     if (!font)
         return {};
     int w = 0, h = 0;

@@ -126,6 +126,11 @@ void Text::Draw(Renderer& renderer, const Affine2D& canvasToScreen, float alpha)
                       std::max(1, static_cast<int>(std::lround(fontSize * scaleY))),
                       MinPixels(scaleY),
                       wrap};
+    // The shown text is fitted first: a counter drawn from its digits that shrank to fit its box
+    // has them made ready at the size it is drawn at too.
+    if (!text.empty())
+        Fit(renderer, box);
+    const int shownPixels = text.empty() ? 0 : _layout.pixels;
     // A text fading in or out is drawn in a new colour every frame: its upcoming texts are
     // prepared in the colour it settles in, not in each of those. Each is fitted to the box once,
     // and prepared as its fit lays it out, which is how it is drawn when it is shown.
@@ -148,14 +153,17 @@ void Text::Draw(Renderer& renderer, const Affine2D& canvasToScreen, float alpha)
                 FitShown(renderer, upcoming, box, layout);
             TextStyle upcomingStyle = StyleOf(upcoming);
             upcomingStyle.color = tint;
-            upcomingStyle.fontSize = static_cast<float>(layout.pixels) / scaleY;
             upcomingStyle.wrap = false;
+            upcomingStyle.fontSize = static_cast<float>(layout.pixels) / scaleY;
             renderer.PrepareText(layout.lines, toScreen, rect, upcomingStyle);
+            if (shownPixels > 0 && shownPixels < layout.pixels) {
+                upcomingStyle.fontSize = static_cast<float>(shownPixels) / scaleY;
+                renderer.PrepareText(layout.lines, toScreen, rect, upcomingStyle);
+            }
         }
     }
     if (text.empty())
         return;
-    Fit(renderer, box);
     _screenBox = MapRect(toScreen, rect);
     // The fit chose the size and the breaks: the renderer draws the lines as they are.
     TextStyle style = Style();

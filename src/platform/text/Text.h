@@ -37,9 +37,10 @@ public:
     const std::string& GetText() const { return text; }
     TextDirection Direction() const;
     TextStyle Style() const;
-    // The texts this one is about to show (a counter's coming numbers). The renderer makes them
-    // ready when this text is drawn, and keeps them ready while it is drawn, so a change to one
-    // of them rasterises nothing. Replaces the texts given before; none stops the preparing.
+    // The texts this one is about to show, or is drawn from (a counter's ten digits). The
+    // renderer makes them ready when this text is drawn, and keeps them ready while it is drawn,
+    // so a change to one of them rasterises nothing. Replaces the texts given before; none stops
+    // the preparing.
     void SetUpcomingTexts(std::vector<std::string> texts);
     const std::vector<std::string>& UpcomingTexts() const { return _upcoming; }
 

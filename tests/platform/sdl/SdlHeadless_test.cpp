@@ -455,9 +455,10 @@ TEST_F(SdlHeadlessTest, PreparedTextsLookAsBeforeAndAreNotRasterisedAgain) {
     GameObject& canvas = scene.MakeCanvas("Canvas", 0);
     Text& text = MakeLabel(canvas, {0, 0}, {400, 200}, {1, 0.5f, 0, 1});
     GameObject& label = text.GetGameObject();
+    // Labelled, so that each is rasterised whole: bare numbers are drawn from their digits.
     std::vector<std::string> counts;
     for (int n = 30; n >= 20; --n)
-        counts.push_back(std::to_string(n));
+        counts.push_back(std::to_string(n) + "%");
     const auto pixels = [&] {
         std::vector<Color> out;
         for (int y = -100; y < 100; y += 2) {
@@ -498,6 +499,79 @@ TEST_F(SdlHeadlessTest, PreparedTextsLookAsBeforeAndAreNotRasterisedAgain) {
     label.SetActive(false);
     scene.Tick(200);
     EXPECT_EQ(headless->GetRenderer().CachedTextCount(), 0u) << "dropped once not drawn";
+}
+
+// A counter drawn from its ten digits, counting a minigun's 1,500 rounds down to none: once
+// every digit has been drawn, nothing more is rasterised (the cache holds the digits, at most at
+// the box's size and the one a wider number shrinks to), and each number looks as it does
+// rasterised whole, at both screen scales' font sizes: steady, pixel for pixel; on its first frame
+// within a step of 255 in a channel, as the digits already shown are copied baked in their colour
+// where a whole number's first copy is tinted as it is copied.
+TEST_F(SdlHeadlessTest, ACounterDrawnFromItsDigitsLooksAsWholeNumbersAndRasterisesNothing) {
+    ASSERT_TRUE(headless);
+    SceneRenderer renderer(scene.engine, headless->GetRenderer());
+    renderer.clearColor = {0, 0, 0, 1};
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    Text& text = MakeLabel(canvas, {0, 0}, {400, 200}, {1, 0.78f, 0.2f, 1});
+    const std::vector<std::string> digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    const auto pixels = [&] {
+        std::vector<Color> out;
+        for (int y = -100; y < 100; y += 2) {
+            for (int x = -200; x < 200; x += 2)
+                out.push_back(At({static_cast<float>(x), static_cast<float>(y)}));
+        }
+        return out;
+    };
+    const std::vector<std::string> sampled{"1500", "1499", "1111", "1087", "1000", "999",
+                                           "470",  "101",  "10",   "7",    "0"};
+    for (const float size : {88.0f, 176.0f}) {
+        SCOPED_TRACE(testing::Message() << "font size " << size);
+        text.SetText("");
+        text.SetUpcomingTexts({});
+        scene.Tick(200);
+        ASSERT_EQ(headless->GetRenderer().CachedTextCount(), 0u) << "the last size's texts gone";
+        text.fontSize = size;
+        text.SetUpcomingTexts(digits);
+        scene.Tick(3);
+        std::vector<std::vector<Color>> fromDigits;
+        size_t warm = 0;
+        for (int count = 1500; count >= 0; --count) {
+            const std::string shown = std::to_string(count);
+            text.SetText(shown);
+            scene.Tick();
+            const bool sample = std::find(sampled.begin(), sampled.end(), shown) != sampled.end();
+            if (sample)
+                fromDigits.push_back(pixels());
+            scene.Tick(2);
+            if (sample)
+                fromDigits.push_back(pixels());
+            if (count == 1480)
+                warm = headless->GetRenderer().CachedTextCount();
+            if (count < 1480) {
+                ASSERT_LE(headless->GetRenderer().CachedTextCount(), warm) << shown;
+            }
+        }
+        // The digits at the box's size, and at the one four-digit numbers shrink to.
+        EXPECT_LE(warm, 2 * digits.size());
+        // The same numbers made ready whole, so that each is drawn from its own rasterising.
+        text.SetText("");
+        scene.Tick(200);
+        text.SetUpcomingTexts(sampled);
+        scene.Tick(2);
+        for (size_t i = 0; i < sampled.size(); ++i) {
+            text.SetText(sampled[i]);
+            scene.Tick();
+            const std::vector<Color> first = pixels();
+            float most = 0;
+            for (size_t p = 0; p < first.size(); ++p)
+                most = std::max({most, std::abs(first[p].r - fromDigits[2 * i][p].r),
+                                 std::abs(first[p].g - fromDigits[2 * i][p].g),
+                                 std::abs(first[p].b - fromDigits[2 * i][p].b)});
+            EXPECT_LE(most * 255, 1.001f) << sampled[i] << " first";
+            scene.Tick(2);
+            EXPECT_TRUE(pixels() == fromDigits[2 * i + 1]) << sampled[i] << " steady";
+        }
+    }
 }
 
 }  // namespace

@@ -445,7 +445,9 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Affine2D& toScreen, con
     const CachedTexture* cached = SpriteTexture(sprite, size.width, size.height);
     if (!cached)
         return;
-    if (cached->picture && !Upright(toScreen) && !QuarterTurned(toScreen))
+    // A quarter turn too: SDL's software renderer turns a copy through a surface it allocates
+    // at every draw, and a gun lying on its side is drawn so on every frame between its shakes.
+    if (cached->picture && !Upright(toScreen))
         DirectQuad(*cached->picture, toScreen, rect, tint);
     else
         Quad(cached->texture.get(), toScreen, rect, tint);

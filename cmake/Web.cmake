@@ -37,9 +37,11 @@ add_library(PNG::PNG INTERFACE IMPORTED GLOBAL)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # Emscripten leaves C++ exceptions uncatchable unless asked: a throw would end the app where our
-# code catches it, as it does for a damaged save file that the JSON parser rejects.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# code catches it, as it does for a damaged save file that the JSON parser rejects. WebAssembly's
+# own exceptions (every browser since 2022) cost far less code than Emscripten's JavaScript ones,
+# which wrap every call that may throw; Emscripten's cache has libc++ built for them.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # Most of a cold browser build is every file parsing the same headers again: nlohmann-json (half
 # of the files) and the standard library's heaviest (nearly all). They are compiled once, into the

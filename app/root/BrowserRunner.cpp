@@ -50,6 +50,11 @@ void ChoosePlatformBackends(const AppOptions& options, BackendOptions& backends)
         backends.soundPlayer = platform::OpenWebSoundPlayer();
 }
 
+// The page's frames run after RunWindow has handed control back to the browser.
+bool RunOutlivesItsStart() {
+    return true;
+}
+
 platform::Result<std::unique_ptr<JavaSide>> ConnectJavaSide(platform::Engine& /*engine*/,
                                                             const AppOptions& options,
                                                             BackendOptions& /*backends*/) {
@@ -62,8 +67,8 @@ platform::Result<std::unique_ptr<JavaSide>> ConnectJavaSide(platform::Engine& /*
 namespace {
 
 // What the page's frames use. They run after RunWindow has handed control back to the browser,
-// whose unwinding gives up the stack of every call on the way, so all of it lives on the heap
-// until the page closes.
+// whose unwinding gives up the stack of every call on the way and runs its destructors, so all
+// of it lives on the heap, owned by no call, until the page closes.
 struct PageSession {
     PageSession(platform::Engine& engine, std::unique_ptr<platform::SdlLibrary> sdl,
                 std::unique_ptr<platform::SdlWindow> page)

@@ -31,6 +31,10 @@ void ChoosePlatformBackends(const AppOptions& options, BackendOptions& backends)
         backends.urlOpener = std::make_unique<platform::SdlUrlOpener>();
 }
 
+bool RunOutlivesItsStart() {
+    return false;
+}
+
 platform::Result<std::unique_ptr<JavaSide>> ConnectJavaSide(platform::Engine& engine,
                                                             const AppOptions& options,
                                                             BackendOptions& backends) {

@@ -25,6 +25,10 @@ void StartLog(const AppOptions& options);
 // The platform's own backends and the bridge it defaults to.
 void ChoosePlatformBackends(const AppOptions& options, BackendOptions& backends);
 
+// Whether the app goes on after its runner hands control back (a browser's page, whose frames the
+// browser calls): the run's parts then stay for the page's life instead of going with the start.
+bool RunOutlivesItsStart();
+
 // The phone's Java layer when --bridge java asks for it, none otherwise.
 platform::Result<std::unique_ptr<JavaSide>> ConnectJavaSide(platform::Engine& engine,
                                                             const AppOptions& options,

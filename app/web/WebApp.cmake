@@ -63,7 +63,8 @@ function(gunsim_web_app target)
         set(code $<TARGET_FILE_DIR:${target}>/$<TARGET_FILE_BASE_NAME:${target}>.wasm)
         add_custom_command(TARGET ${target} POST_BUILD
                            COMMAND ${GUNSIM_WASM_OPT} -Oz --enable-sign-ext
-                                   --enable-mutable-globals ${code} -o ${code}
+                                   --enable-mutable-globals --enable-exception-handling ${code}
+                                   -o ${code}
                            COMMENT "Binaryen's size pass over ${target}'s code")
     endif()
     # The packed assets change when any asset does, the code when a script linked into it does.

@@ -44,10 +44,16 @@ void ChoosePlatformBackends(const AppOptions& options, BackendOptions& backends)
     backends.webBridge = [](platform::Engine& app) { return std::make_unique<WebBridge>(app); };
     backends.cameras = std::make_unique<platform::WebCameraDevices>();
     backends.urlOpener = std::make_unique<platform::BrowserUrlOpener>();
-    // Web Audio mixes on the browser's audio thread; SDL's audio device is never opened. A run
-    // asked for a sound file mixes into it instead.
-    if (backends.audioOut.empty())
-        backends.soundPlayer = platform::OpenWebSoundPlayer();
+}
+
+// Web Audio mixes on the browser's audio thread. The desktop's player and its file renderer,
+// SDL_mixer with its decoders, are left out of the page's code.
+std::unique_ptr<platform::SoundPlayer> OpenSoundOutput(platform::Engine& /*engine*/,
+                                                       const std::filesystem::path& audioOut) {
+    if (!audioOut.empty())
+        platform::EngineLog::Error(
+            "--audio-out: a browser writes no sound file; the sounds are played");
+    return platform::OpenWebSoundPlayer();
 }
 
 // The page's frames run after RunWindow has handed control back to the browser.

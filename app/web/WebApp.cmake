@@ -54,11 +54,7 @@ function(gunsim_web_app target)
         "SHELL:-s ENVIRONMENT=web"
         # The player's data folder over IndexedDB, loaded before main (see PlayerData.js).
         "-lidbfs.js"
-        "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/PlayerData.js"
-        # SDL's audio calls these from its inline JavaScript, which the linker cannot see. The
-        # list is read from a file: its '$' names survive no quoting through CMake, ninja and
-        # the shell.
-        "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library-functions.json")
+        "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/PlayerData.js")
     if(GUNSIM_WASM_OPT)
         set(code $<TARGET_FILE_DIR:${target}>/$<TARGET_FILE_BASE_NAME:${target}>.wasm)
         add_custom_command(TARGET ${target} POST_BUILD

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the C libraries the web build links (SDL2, SDL2_mixer, SDL2_ttf with FreeType and
-# HarfBuzz, SDL2_image, FriBidi) to WebAssembly from Debian's source packages, because Debian's
-# Emscripten cannot fetch its own ports. Only what the app uses is built: SDL's video, audio and
-# events without threads; WAV and Ogg Vorbis (stb_vorbis) in the mixer; PNG (stb_image) and SVG
-# in the image loader; HarfBuzz as its single-file build.
+# Builds the C libraries the web build links (SDL2, SDL2_ttf with FreeType and HarfBuzz,
+# SDL2_image, FriBidi) to WebAssembly from Debian's source packages, because Debian's Emscripten
+# cannot fetch its own ports. Only what the app uses is built: SDL's video and events without
+# threads or audio (the page plays through Web Audio, so neither SDL's audio nor SDL_mixer is
+# built); PNG (stb_image) and SVG in the image loader; HarfBuzz as its single-file build.
 #
 # The result is kept outside the tree, keyed by the source versions, the compiler and this script,
 # so a second run (and every worktree) skips it. Prints the prefix on its last line.
@@ -24,7 +24,7 @@ if [ "${1:-}" = "--record-checks" ]; then
 fi
 jobs="${1:-$(nproc 2>/dev/null || echo 2)}"
 compiler="$(emcc --version | head -1)"
-sources=(libsdl2 libsdl2-mixer libsdl2-ttf libsdl2-image fribidi freetype harfbuzz)
+sources=(libsdl2 libsdl2-ttf libsdl2-image fribidi freetype harfbuzz)
 
 # apt-get source needs deb-src entries for the suites the machine installs from; Debian's images
 # ship deb entries only, so the same suites are added as sources once (root or sudo).
@@ -146,8 +146,9 @@ patch_sdl src/render/software/SDL_render_sw.c "SDL_GetWindowSize(renderer->windo
 log "SDL2"
 cmake_build SDL2 "$(src SDL2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
     -DSDL_PTHREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
-    -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_DISKAUDIO=OFF \
-    -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_SYSTEM_ICONV=OFF
+    -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_AUDIO=OFF \
+    -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF \
+    -DSDL_SYSTEM_ICONV=OFF
 
 log "FreeType"
 cmake_build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
@@ -190,14 +191,6 @@ EOF
 log "SDL2_ttf"
 cmake_build SDL2_ttf "$(src SDL2_ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=ON \
     -Dharfbuzz_LIBRARY="$prefix/lib/libharfbuzz.a" -Dharfbuzz_INCLUDE_PATH="$prefix/include/harfbuzz"
-
-log "SDL2_mixer"
-mixer_off=()
-for format in CMD FLAC MOD MP3 MIDI OPUS; do
-    mixer_off+=("-DSDL2MIXER_$format=OFF")
-done
-cmake_build SDL2_mixer "$(src SDL2_mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON "${mixer_off[@]}"
 
 log "SDL2_image"
 image_off=()

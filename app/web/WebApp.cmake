@@ -79,8 +79,10 @@ set_property(TARGET gunsim_test APPEND PROPERTY LINK_DEPENDS
              ${CMAKE_CURRENT_LIST_DIR}/TestConsole.js)
 
 # What a phone needs to add the app to its home screen: the manifest and the app's icon drawn
-# from its SVG at the sizes the manifest and iOS ask for.
+# from its SVG at the sizes the manifest and iOS ask for, each cut to a palette of 256 colours
+# (dithered, a third of the bytes; the picture looks the same).
 find_program(GUNSIM_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(GUNSIM_PNGQUANT pngquant REQUIRED)
 set(GUNSIM_WEB_ICON ${PROJECT_SOURCE_DIR}/assets/Sprites/AppIcon.svg)
 set(GUNSIM_WEB_ICONS)
 foreach(icon icon-192:192 icon-512:512 apple-touch-icon:180)
@@ -89,7 +91,10 @@ foreach(icon icon-192:192 icon-512:512 apple-touch-icon:180)
     list(GET icon 1 size)
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}.png
                        COMMAND ${GUNSIM_RSVG_CONVERT} -w ${size} -h ${size}
-                               -o ${CMAKE_BINARY_DIR}/${name}.png ${GUNSIM_WEB_ICON}
+                               -o ${CMAKE_BINARY_DIR}/${name}.drawn.png ${GUNSIM_WEB_ICON}
+                       COMMAND ${GUNSIM_PNGQUANT} --speed 1 --strip --force
+                               --output ${CMAKE_BINARY_DIR}/${name}.png
+                               ${CMAKE_BINARY_DIR}/${name}.drawn.png
                        DEPENDS ${GUNSIM_WEB_ICON}
                        COMMENT "The app's icon at ${size} pixels")
     list(APPEND GUNSIM_WEB_ICONS ${CMAKE_BINARY_DIR}/${name}.png)

@@ -154,10 +154,13 @@ log "FreeType"
 cmake_build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON
 
+# HarfBuzz hands each function's whole signature (__PRETTY_FUNCTION__) to its tracing, which is
+# off; at -Os those calls stay out of line, so 160 KB of signatures stayed in the code's data.
+# They are made empty, and its assertions (with the build folder's paths) are left out.
 log "HarfBuzz (single file)"
 hb="$(src harfbuzz)"
-em++ -Os -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE -DHB_NO_MT \
-    -I"$prefix/include/freetype2" -c "$hb/src/harfbuzz.cc" -o "$work/harfbuzz.o"
+em++ -Os -DNDEBUG '-D__PRETTY_FUNCTION__=""' -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE \
+    -DHB_NO_MT -I"$prefix/include/freetype2" -c "$hb/src/harfbuzz.cc" -o "$work/harfbuzz.o"
 emar rcs "$prefix/lib/libharfbuzz.a" "$work/harfbuzz.o"
 mkdir -p "$prefix/include/harfbuzz"
 cp "$hb"/src/hb.h "$hb"/src/hb-[a-z]*.h "$prefix/include/harfbuzz/"

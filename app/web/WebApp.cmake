@@ -38,7 +38,7 @@ get_target_property(GUNSIM_WEB_JS_LIBRARIES gunsim_platform_web GUNSIM_JS_LIBRAR
 function(gunsim_web_app target)
     target_compile_definitions(${target} PRIVATE GUNSIM_VERSION="${PROJECT_VERSION}"
                                                  GUNSIM_DEFAULT_ASSETS="/assets")
-    target_link_libraries(${target} PRIVATE gunsim_root CLI11::CLI11 gunsim_platform_web
+    target_link_libraries(${target} PRIVATE gunsim_root gunsim_platform_web
                                             gunsim_bridge_web)
     gunsim_warnings(${target})
     gunsim_web_precompiled(${target})

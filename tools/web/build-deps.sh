@@ -143,12 +143,14 @@ patch_sdl src/video/SDL_video.c \
 patch_sdl src/render/software/SDL_render_sw.c "SDL_GetWindowSize(renderer->window, w, h);" \
     "SDL_GetWindowSizeInPixels(renderer->window, w, h);"
 
+# Nothing in the app makes a YUV texture or asks for run-length encoded surfaces, so SDL's own
+# switches leave those converters and blitters out.
 log "SDL2"
-cmake_build SDL2 "$(src SDL2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
-    -DSDL_PTHREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
-    -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_AUDIO=OFF \
-    -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF \
-    -DSDL_SYSTEM_ICONV=OFF
+cmake_build SDL2 "$(src SDL2)" -DCMAKE_C_FLAGS="-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+    -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_AUDIO=OFF -DSDL_DISKAUDIO=OFF \
+    -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_SYSTEM_ICONV=OFF
 
 log "FreeType"
 cmake_build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
@@ -156,11 +158,19 @@ cmake_build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=O
 
 # HarfBuzz hands each function's whole signature (__PRETTY_FUNCTION__) to its tracing, which is
 # off; at -Os those calls stay out of line, so 160 KB of signatures stayed in the code's data.
-# They are made empty, and its assertions (with the build folder's paths) are left out.
+# They are made empty, and its assertions (with the build folder's paths) are left out. Its own
+# switches leave out what shaping the app's one TrueType font through SDL_ttf never reaches:
+# Apple's tables, CFF outlines, colour and bitmap glyphs, variations, vertical text, maths,
+# drawing outlines (FreeType draws them), glyph names and the buffer's debugging aids; and threads,
+# which the page has none of.
+hb_unused=(AAT BITMAP COLOR CFF MATH META VAR VERTICAL DRAW BUFFER_SERIALIZE BUFFER_VERIFY
+    LAYOUT_COLLECT_GLYPHS OT_FONT_GLYPH_NAMES STYLE LEGACY BORING_EXPANSION OT_SHAPE_FRACTIONS NAME
+    FACE_COLLECT_UNICODES LAYOUT_FEATURE_PARAMS SUBSET_LAYOUT MT)
 log "HarfBuzz (single file)"
 hb="$(src harfbuzz)"
-em++ -Os -DNDEBUG '-D__PRETTY_FUNCTION__=""' -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE \
-    -DHB_NO_MT -I"$prefix/include/freetype2" -c "$hb/src/harfbuzz.cc" -o "$work/harfbuzz.o"
+em++ -Os -DNDEBUG '-D__PRETTY_FUNCTION__=""' "${hb_unused[@]/#/-DHB_NO_}" -std=c++11 \
+    -fno-exceptions -fno-rtti -DHAVE_FREETYPE -I"$prefix/include/freetype2" \
+    -c "$hb/src/harfbuzz.cc" -o "$work/harfbuzz.o"
 emar rcs "$prefix/lib/libharfbuzz.a" "$work/harfbuzz.o"
 mkdir -p "$prefix/include/harfbuzz"
 cp "$hb"/src/hb.h "$hb"/src/hb-[a-z]*.h "$prefix/include/harfbuzz/"

@@ -6,7 +6,7 @@ list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/web)
 # into one include folder of the build. spdlog and fmt are used header-only there.
 set(GUNSIM_WEB_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${GUNSIM_WEB_HOST_HEADERS})
-foreach(folder spdlog fmt nlohmann CLI)
+foreach(folder spdlog fmt nlohmann)
     if(NOT EXISTS /usr/include/${folder})
         message(FATAL_ERROR "web build: /usr/include/${folder} is missing (its -dev package)")
     endif()
@@ -22,7 +22,6 @@ gunsim_web_headers(fmt::fmt FMT_HEADER_ONLY)
 gunsim_web_headers(spdlog::spdlog SPDLOG_HEADER_ONLY SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY
                    SPDLOG_NO_THREAD_ID)
 gunsim_web_headers(nlohmann_json::nlohmann_json)
-gunsim_web_headers(CLI11::CLI11)
 
 # A static file server sends no cross-origin isolation headers, so the browser build has no
 # shared memory and no threads: the hub and the save store run from the main loop.
@@ -37,9 +36,11 @@ add_library(PNG::PNG INTERFACE IMPORTED GLOBAL)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # Emscripten leaves C++ exceptions uncatchable unless asked: a throw would end the app where our
-# code catches it, as it does for a damaged save file that the JSON parser rejects.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# code catches it, as it does for a damaged save file that the JSON parser rejects. WebAssembly's
+# own exceptions (every browser since 2022) cost far less code than Emscripten's JavaScript ones,
+# which wrap every call that may throw; Emscripten's cache has libc++ built for them.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # Most of a cold browser build is every file parsing the same headers again: nlohmann-json (half
 # of the files) and the standard library's heaviest (nearly all). They are compiled once, into the

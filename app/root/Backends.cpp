@@ -15,15 +15,14 @@
 #include "platform/device/DeepLinks.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdl/SdlAccelerometer.h"
-#include "platform/sdl/SdlSoundPlayer.h"
 #include "platform/sdl/SdlTextureDecoder.h"
-#include "platform/sdl/WavSoundRenderer.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/text/Localization.h"
 #include "platform/text/PreferredLanguage.h"
 #include "platform/time/LocalClock.h"
 #include "root/AppServices.h"
 #include "root/LayoutDirection.h"
+#include "root/ThisPlatform.h"
 
 namespace {
 
@@ -44,21 +43,6 @@ platform::SyntheticAccelerometer* RegisterAccelerometer(platform::Services& back
                                    "\" (synthetic, none); the run has no accelerometer");
     }
     return nullptr;
-}
-
-// The device's player, or, when the run asks for a sound file, the renderer that mixes into it
-// on the engine's clock at every frame; a file that cannot be made leaves the device's player.
-std::unique_ptr<platform::SoundPlayer> OpenSoundOutput(platform::Engine& engine,
-                                                       const std::filesystem::path& audioOut) {
-    if (audioOut.empty())
-        return platform::OpenSoundPlayer();
-    auto renderer = platform::WavSoundRenderer::Open(audioOut, engine.GetClock());
-    if (!renderer) {
-        platform::EngineLog::Error("--audio-out: " + renderer.Error() + "; the sounds are played");
-        return platform::OpenSoundPlayer();
-    }
-    engine.AddFrameSystem(*renderer.Value());
-    return std::move(renderer.Value());
 }
 
 }  // namespace

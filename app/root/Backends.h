@@ -32,7 +32,8 @@ struct BackendOptions {
     // The user's preferred locales, most wanted first ("de_DE.UTF-8"); none for a headless run,
     // which starts in the default language as the scripts expect.
     std::vector<std::string> systemLocales;
-    // The sound device; SDL's when none is given (silent when no device opens).
+    // The sound device; the platform's own when none is given (on the desktop SDL's, silent when
+    // no device opens).
     std::unique_ptr<platform::SoundPlayer> soundPlayer;
     // When set and no sound device is given, the sounds are mixed on the engine's clock into
     // this WAV file instead of being played.

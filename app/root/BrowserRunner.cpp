@@ -44,10 +44,21 @@ void ChoosePlatformBackends(const AppOptions& options, BackendOptions& backends)
     backends.webBridge = [](platform::Engine& app) { return std::make_unique<WebBridge>(app); };
     backends.cameras = std::make_unique<platform::WebCameraDevices>();
     backends.urlOpener = std::make_unique<platform::BrowserUrlOpener>();
-    // Web Audio mixes on the browser's audio thread; SDL's audio device is never opened. A run
-    // asked for a sound file mixes into it instead.
-    if (backends.audioOut.empty())
-        backends.soundPlayer = platform::OpenWebSoundPlayer();
+}
+
+// Web Audio mixes on the browser's audio thread. The desktop's player and its file renderer,
+// SDL_mixer with its decoders, are left out of the page's code.
+std::unique_ptr<platform::SoundPlayer> OpenSoundOutput(platform::Engine& /*engine*/,
+                                                       const std::filesystem::path& audioOut) {
+    if (!audioOut.empty())
+        platform::EngineLog::Error(
+            "--audio-out: a browser writes no sound file; the sounds are played");
+    return platform::OpenWebSoundPlayer();
+}
+
+// The page's frames run after RunWindow has handed control back to the browser.
+bool RunOutlivesItsStart() {
+    return true;
 }
 
 platform::Result<std::unique_ptr<JavaSide>> ConnectJavaSide(platform::Engine& /*engine*/,
@@ -62,8 +73,8 @@ platform::Result<std::unique_ptr<JavaSide>> ConnectJavaSide(platform::Engine& /*
 namespace {
 
 // What the page's frames use. They run after RunWindow has handed control back to the browser,
-// whose unwinding gives up the stack of every call on the way, so all of it lives on the heap
-// until the page closes.
+// whose unwinding gives up the stack of every call on the way and runs its destructors, so all
+// of it lives on the heap, owned by no call, until the page closes.
 struct PageSession {
     PageSession(platform::Engine& engine, std::unique_ptr<platform::SdlLibrary> sdl,
                 std::unique_ptr<platform::SdlWindow> page)

@@ -5,7 +5,11 @@
 #include "DisplayCheck.h"
 #include "JavaSide.h"
 #include "WindowLog.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdl/SdlSoundPlayer.h"
 #include "platform/sdl/SdlUrlOpener.h"
+#include "platform/sdl/WavSoundRenderer.h"
 #include "root/Backends.h"
 #include "root/JavaStartup.h"
 #include "root/ThisPlatform.h"
@@ -29,6 +33,23 @@ void ChoosePlatformBackends(const AppOptions& options, BackendOptions& backends)
                                               : "demo";
     if (!options.headless)
         backends.urlOpener = std::make_unique<platform::SdlUrlOpener>();
+}
+
+std::unique_ptr<platform::SoundPlayer> OpenSoundOutput(platform::Engine& engine,
+                                                       const std::filesystem::path& audioOut) {
+    if (audioOut.empty())
+        return platform::OpenSoundPlayer();
+    auto renderer = platform::WavSoundRenderer::Open(audioOut, engine.GetClock());
+    if (!renderer) {
+        platform::EngineLog::Error("--audio-out: " + renderer.Error() + "; the sounds are played");
+        return platform::OpenSoundPlayer();
+    }
+    engine.AddFrameSystem(*renderer.Value());
+    return std::move(renderer.Value());
+}
+
+bool RunOutlivesItsStart() {
+    return false;
 }
 
 platform::Result<std::unique_ptr<JavaSide>> ConnectJavaSide(platform::Engine& engine,

@@ -35,26 +35,39 @@ BackendOptions CommonBackends(const AppOptions& options) {
     return backends;
 }
 
+// What a run is made of, on the heap, declared in the order it is made, so that it is let go of
+// newest first: the Java layer lets go of the engine before the engine goes.
+struct RunParts {
+    explicit RunParts(const AppOptions& given) : options(given) {}
+
+    const AppOptions options;
+    platform::RealClock realClock;
+    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<JavaSide> javaSide;
+    std::unique_ptr<RegisteredBackends> registered;
+    std::unique_ptr<StopSignals> stop;
+    std::unique_ptr<StartedApp> started;
+};
+
 }  // namespace
 
-int RunApp(const AppOptions& options, Runner run) {
-    if (const auto refused = RefusedToStart(options))
+int RunApp(const AppOptions& given, Runner run) {
+    if (const auto refused = RefusedToStart(given))
         return *refused;
-    StartLog(options);
+    StartLog(given);
     // A headless run never reaches for the sound card; SDL's dummy device paces like one.
-    if (options.headless)
+    if (given.headless)
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // What the run is made of lives on the heap, owned here: a browser's frames run after the
-    // runner has handed control back to the page, and the unwinding that does so gives up the
-    // stack of every call on the way, this one's included.
-    const auto realClock = std::make_unique<platform::RealClock>();
+    auto parts = std::make_unique<RunParts>(given);
+    const AppOptions& options = parts->options;
     platform::EngineSettings settings;
     if (!options.headless)
-        settings.clock = realClock.get();
+        settings.clock = &parts->realClock;
     settings.screenWidth = options.width;
     settings.screenHeight = options.height;
     settings.assetsRoot = options.assetsDir;
-    const auto engine = std::make_unique<platform::Engine>(settings);
+    parts->engine = std::make_unique<platform::Engine>(settings);
+    platform::Engine& app = *parts->engine;
     BackendOptions backends = CommonBackends(options);
     ChoosePlatformBackends(options, backends);
     // Printing the schedule only reads: no sound device, and the log keeps out of the listing.
@@ -73,21 +86,25 @@ int RunApp(const AppOptions& options, Runner run) {
         }
         backends.localClock = std::make_unique<platform::FixedLocalClock>(now.Value());
     }
-    // Declared after the engine, so that it lets go of the engine first.
-    auto javaSide = ConnectJavaSide(*engine, options, backends);
+    auto javaSide = ConnectJavaSide(app, options, backends);
     if (!javaSide) {
         std::fprintf(stderr, "gunsim: --bridge java: %s\n", javaSide.Error().c_str());
         return 2;
     }
-    const auto registered =
-        std::make_unique<RegisteredBackends>(RegisterBackends(*engine, std::move(backends)));
-    platform::Engine& app = *engine;
-    const auto stop = std::make_unique<StopSignals>(
+    parts->javaSide = std::move(javaSide.Value());
+    parts->registered =
+        std::make_unique<RegisteredBackends>(RegisterBackends(app, std::move(backends)));
+    parts->stop = std::make_unique<StopSignals>(
         [&app] { app.GetBackends().Resolve<platform::SaveStore>().Flush(); },
         [&app] { app.Wake(); });
-    const auto started = std::make_unique<StartedApp>(
-        StartedApp{app, options, *registered, javaSide.Value().get(), *stop});
-    return run(*started);
+    parts->started = std::make_unique<StartedApp>(
+        StartedApp{app, options, *parts->registered, parts->javaSide.get(), *parts->stop});
+    StartedApp& started = *parts->started;
+    // Where the runner hands control back to the page while the app goes on in its frames, the
+    // way back unwinds this call and runs the destructors on it: the parts are the page's then.
+    if (RunOutlivesItsStart())
+        static_cast<void>(parts.release());
+    return run(started);
 }
 
 int EndRun(StartedApp& app, int code) {

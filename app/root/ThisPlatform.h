@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -7,6 +8,7 @@
 
 namespace platform {
 class Engine;
+class SoundPlayer;
 }  // namespace platform
 struct AppOptions;
 struct BackendOptions;
@@ -24,6 +26,16 @@ void StartLog(const AppOptions& options);
 
 // The platform's own backends and the bridge it defaults to.
 void ChoosePlatformBackends(const AppOptions& options, BackendOptions& backends);
+
+// The platform's own sound player, or, when the run asks for a sound file, the renderer that mixes
+// into it on the engine's clock at every frame (the desktop's); a file that cannot be made leaves
+// the platform's player.
+std::unique_ptr<platform::SoundPlayer> OpenSoundOutput(platform::Engine& engine,
+                                                       const std::filesystem::path& audioOut);
+
+// Whether the app goes on after its runner hands control back (a browser's page, whose frames the
+// browser calls): the run's parts then stay for the page's life instead of going with the start.
+bool RunOutlivesItsStart();
 
 // The phone's Java layer when --bridge java asks for it, none otherwise.
 platform::Result<std::unique_ptr<JavaSide>> ConnectJavaSide(platform::Engine& engine,

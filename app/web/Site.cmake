@@ -33,6 +33,12 @@ foreach(kind js wasm data)
 endforeach()
 
 configure_file("${PAGE}/index.html" "${SITE}/index.html" @ONLY)
+# The page as served: its script's whole-line comments and every line's indentation left out,
+# two fifths of the script, which Lighthouse counted as code left unminified.
+file(READ "${SITE}/index.html" page)
+string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" page "${page}")
+string(REGEX REPLACE "\n[ \t]+" "\n" page "${page}")
+file(WRITE "${SITE}/index.html" "${page}")
 compressed_copies(index.html)
 file(COPY_FILE "${PAGE}/manifest.webmanifest" "${SITE}/manifest.webmanifest")
 string(REPLACE "," ";" icons "${ICONS}")

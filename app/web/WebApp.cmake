@@ -39,7 +39,7 @@ get_target_property(GUNSIM_WEB_JS_LIBRARIES gunsim_platform_web GUNSIM_JS_LIBRAR
 function(gunsim_web_app target)
     target_compile_definitions(${target} PRIVATE GUNSIM_VERSION="${PROJECT_VERSION}"
                                                  GUNSIM_DEFAULT_ASSETS="/assets")
-    target_link_libraries(${target} PRIVATE gunsim_root CLI11::CLI11 gunsim_platform_web
+    target_link_libraries(${target} PRIVATE gunsim_root gunsim_platform_web
                                             gunsim_bridge_web)
     gunsim_warnings(${target})
     gunsim_web_precompiled(${target})
@@ -60,16 +60,13 @@ function(gunsim_web_app target)
         "SHELL:-s GL_WORKAROUND_SAFARI_GETCONTEXT_BUG=0"
         # The player's data folder over IndexedDB, loaded before main (see PlayerData.js).
         "-lidbfs.js"
-        "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/PlayerData.js"
-        # SDL's audio calls these from its inline JavaScript, which the linker cannot see. The
-        # list is read from a file: its '$' names survive no quoting through CMake, ninja and
-        # the shell.
-        "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/library-functions.json")
+        "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/PlayerData.js")
     if(GUNSIM_WASM_OPT)
         set(code $<TARGET_FILE_DIR:${target}>/$<TARGET_FILE_BASE_NAME:${target}>.wasm)
         add_custom_command(TARGET ${target} POST_BUILD
                            COMMAND ${GUNSIM_WASM_OPT} -Oz --enable-sign-ext
-                                   --enable-mutable-globals ${code} -o ${code}
+                                   --enable-mutable-globals --enable-exception-handling ${code}
+                                   -o ${code}
                            COMMENT "Binaryen's size pass over ${target}'s code")
     endif()
     # The packed assets change when any asset does, the code when a script linked into it does.
@@ -89,8 +86,10 @@ set_property(TARGET gunsim_test APPEND PROPERTY LINK_DEPENDS
              ${CMAKE_CURRENT_LIST_DIR}/TestConsole.js ${CMAKE_CURRENT_LIST_DIR}/TestPageHooks.js)
 
 # What a phone needs to add the app to its home screen: the manifest and the app's icon drawn
-# from its SVG at the sizes the manifest and iOS ask for.
+# from its SVG at the sizes the manifest and iOS ask for, each cut to a palette of 256 colours
+# (dithered, a third of the bytes; the picture looks the same).
 find_program(GUNSIM_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(GUNSIM_PNGQUANT pngquant REQUIRED)
 set(GUNSIM_WEB_ICON ${PROJECT_SOURCE_DIR}/assets/Sprites/AppIcon.svg)
 set(GUNSIM_WEB_ICONS)
 foreach(icon icon-192:192 icon-512:512 apple-touch-icon:180)
@@ -99,7 +98,10 @@ foreach(icon icon-192:192 icon-512:512 apple-touch-icon:180)
     list(GET icon 1 size)
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}.png
                        COMMAND ${GUNSIM_RSVG_CONVERT} -w ${size} -h ${size}
-                               -o ${CMAKE_BINARY_DIR}/${name}.png ${GUNSIM_WEB_ICON}
+                               -o ${CMAKE_BINARY_DIR}/${name}.drawn.png ${GUNSIM_WEB_ICON}
+                       COMMAND ${GUNSIM_PNGQUANT} --speed 1 --strip --force
+                               --output ${CMAKE_BINARY_DIR}/${name}.png
+                               ${CMAKE_BINARY_DIR}/${name}.drawn.png
                        DEPENDS ${GUNSIM_WEB_ICON}
                        COMMENT "The app's icon at ${size} pixels")
     list(APPEND GUNSIM_WEB_ICONS ${CMAKE_BINARY_DIR}/${name}.png)

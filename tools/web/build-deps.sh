@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the C libraries the web build links (SDL2, SDL2_mixer, SDL2_ttf with FreeType and
-# HarfBuzz, SDL2_image, FriBidi) to WebAssembly from Debian's source packages, because Debian's
-# Emscripten cannot fetch its own ports. Only what the app uses is built: SDL's video, audio and
-# events without threads; WAV and Ogg Vorbis (stb_vorbis) in the mixer; PNG (stb_image) and SVG
-# in the image loader; HarfBuzz as its single-file build.
+# Builds the C libraries the web build links (SDL2, SDL2_ttf with FreeType and HarfBuzz,
+# SDL2_image, FriBidi) to WebAssembly from Debian's source packages, because Debian's Emscripten
+# cannot fetch its own ports. Only what the app uses is built: SDL's video and events without
+# threads or audio (the page plays through Web Audio, so neither SDL's audio nor SDL_mixer is
+# built); PNG (stb_image) and SVG in the image loader; HarfBuzz as its single-file build.
 #
 # The result is kept outside the tree, keyed by the source versions, the compiler and this script,
 # so a second run (and every worktree) skips it. Prints the prefix on its last line.
@@ -24,7 +24,7 @@ if [ "${1:-}" = "--record-checks" ]; then
 fi
 jobs="${1:-$(nproc 2>/dev/null || echo 2)}"
 compiler="$(emcc --version | head -1)"
-sources=(libsdl2 libsdl2-mixer libsdl2-ttf libsdl2-image fribidi freetype harfbuzz)
+sources=(libsdl2 libsdl2-ttf libsdl2-image fribidi freetype harfbuzz)
 
 # apt-get source needs deb-src entries for the suites the machine installs from; Debian's images
 # ship deb entries only, so the same suites are added as sources once (root or sudo).
@@ -143,20 +143,34 @@ patch_sdl src/video/SDL_video.c \
 patch_sdl src/render/software/SDL_render_sw.c "SDL_GetWindowSize(renderer->window, w, h);" \
     "SDL_GetWindowSizeInPixels(renderer->window, w, h);"
 
+# Nothing in the app makes a YUV texture or asks for run-length encoded surfaces, so SDL's own
+# switches leave those converters and blitters out.
 log "SDL2"
-cmake_build SDL2 "$(src SDL2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
-    -DSDL_PTHREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF \
-    -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_DISKAUDIO=OFF \
+cmake_build SDL2 "$(src SDL2)" -DCMAKE_C_FLAGS="-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+    -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_AUDIO=OFF -DSDL_DISKAUDIO=OFF \
     -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_SYSTEM_ICONV=OFF
 
 log "FreeType"
 cmake_build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON
 
+# HarfBuzz hands each function's whole signature (__PRETTY_FUNCTION__) to its tracing, which is
+# off; at -Os those calls stay out of line, so 160 KB of signatures stayed in the code's data.
+# They are made empty, and its assertions (with the build folder's paths) are left out. Its own
+# switches leave out what shaping the app's one TrueType font through SDL_ttf never reaches:
+# Apple's tables, CFF outlines, colour and bitmap glyphs, variations, vertical text, maths,
+# drawing outlines (FreeType draws them), glyph names and the buffer's debugging aids; and threads,
+# which the page has none of.
+hb_unused=(AAT BITMAP COLOR CFF MATH META VAR VERTICAL DRAW BUFFER_SERIALIZE BUFFER_VERIFY
+    LAYOUT_COLLECT_GLYPHS OT_FONT_GLYPH_NAMES STYLE LEGACY BORING_EXPANSION OT_SHAPE_FRACTIONS NAME
+    FACE_COLLECT_UNICODES LAYOUT_FEATURE_PARAMS SUBSET_LAYOUT MT)
 log "HarfBuzz (single file)"
 hb="$(src harfbuzz)"
-em++ -Os -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE -DHB_NO_MT \
-    -I"$prefix/include/freetype2" -c "$hb/src/harfbuzz.cc" -o "$work/harfbuzz.o"
+em++ -Os -DNDEBUG '-D__PRETTY_FUNCTION__=""' "${hb_unused[@]/#/-DHB_NO_}" -std=c++11 \
+    -fno-exceptions -fno-rtti -DHAVE_FREETYPE -I"$prefix/include/freetype2" \
+    -c "$hb/src/harfbuzz.cc" -o "$work/harfbuzz.o"
 emar rcs "$prefix/lib/libharfbuzz.a" "$work/harfbuzz.o"
 mkdir -p "$prefix/include/harfbuzz"
 cp "$hb"/src/hb.h "$hb"/src/hb-[a-z]*.h "$prefix/include/harfbuzz/"
@@ -190,14 +204,6 @@ EOF
 log "SDL2_ttf"
 cmake_build SDL2_ttf "$(src SDL2_ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=ON \
     -Dharfbuzz_LIBRARY="$prefix/lib/libharfbuzz.a" -Dharfbuzz_INCLUDE_PATH="$prefix/include/harfbuzz"
-
-log "SDL2_mixer"
-mixer_off=()
-for format in CMD FLAC MOD MP3 MIDI OPUS; do
-    mixer_off+=("-DSDL2MIXER_$format=OFF")
-done
-cmake_build SDL2_mixer "$(src SDL2_mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON "${mixer_off[@]}"
 
 log "SDL2_image"
 image_off=()

@@ -1,15 +1,11 @@
 #include "platform/sdlhandles/SdlHandles.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 namespace platform {
 
 // unique_ptr calls the deleter only for a handle that is not null.
-void SdlFree::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
-}
 void SdlFree::operator()(SDL_Renderer* renderer) const {
     SDL_DestroyRenderer(renderer);
 }

@@ -2,8 +2,9 @@
 // itself: the limiter (the last node before the speakers) is caught as the page makes it, and the
 // tap reports on window.bench each block where the sound turns loud (onsets), each end of a sound
 // (quiets) and each silent block inside a sound that is loud again after it (dropouts), all on the
-// audio context's clock, with the context's time of each touch (touches) and of each source's
-// start call (window.benchStarts).
+// audio context's clock, with the context's time of each touch (touches: the event's own time
+// stamp; handled: when the page's listener ran) and of each source's start call
+// (window.benchStarts).
 
 // Loud: a sample at -20 dBFS or above. Quiet: 0.6 s below it, longer than a shot's tail and its
 // case's landing.
@@ -65,7 +66,7 @@ export async function hookLimiter(app) {
   });
 }
 
-// Once the app has made its audio context: the tap on the limiter, the frames and the touches.
+// Once the app has made its audio context: the tap on the limiter and the touches.
 export async function installTap(app) {
   await app.page.evaluate(async (source) => {
     const context = Module.webAudioContext;
@@ -77,7 +78,7 @@ export async function installTap(app) {
     const mute = context.createGain();
     mute.gain.value = 0;
     tap.connect(mute).connect(context.destination);
-    window.bench = { onsets: [], quiets: [], dropouts: 0, touches: [] };
+    window.bench = { onsets: [], quiets: [], dropouts: 0, touches: [], handled: [] };
     tap.port.onmessage = ({ data }) => {
       if (data.onset !== undefined)
         window.bench.onsets.push(data.onset);
@@ -86,15 +87,11 @@ export async function installTap(app) {
       if (data.dropout !== undefined)
         ++window.bench.dropouts;
     };
-    // The page's frames, whose pace bounds how soon a touch reaches the app.
-    window.benchFrames = [];
-    const frame = (time) => {
-      window.benchFrames.push(time);
-      requestAnimationFrame(frame);
-    };
-    requestAnimationFrame(frame);
+    // No animation frame of its own is asked for: while one is, the browser holds every touch
+    // back for it, which would put the tap's own wait into what it measures.
     document.addEventListener('touchstart', (event) => {
       window.bench.touches.push(context.currentTime - (performance.now() - event.timeStamp) / 1000);
+      window.bench.handled.push(context.currentTime);
     }, true);
   }, TAP);
 }

@@ -31,10 +31,9 @@ export default async function gunReload(app) {
   await app.tap('RatePopup/star4');
   await app.tap('RatePopup/confirmButton');
   await app.waitFor('"star":"4"', { since });
-  // WebKit opens a tab only from within the touch's own handler, and the app opens it on its
-  // next frame: WebKit blocks it, and the app says so.
-  await app.waitFor(ENGINE === 'webkit' ? 'Web: the browser blocked the store page\'s new tab'
-    : 'Web: opens the store page in a new tab', { since });
+  // WebKit opens a tab only from within the press's own handler, where the app handles the
+  // press: every engine opens it.
+  await app.waitFor('Web: opens the store page in a new tab', { since });
   if (!storeTab)
     return;
   const tab = await storeTab;

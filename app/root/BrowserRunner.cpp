@@ -13,11 +13,12 @@
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/ui/BackButton.h"
 #include "platform/ui/PointerDispatcher.h"
+#include "platform/web/AfterEventHandler.h"
 #include "platform/web/BrowserPage.h"
 #include "platform/web/BrowserUrlOpener.h"
+#include "platform/web/PageFrames.h"
 #include "platform/web/PlayerData.h"
 #include "platform/web/WebCameraDevices.h"
-#include "platform/web/WebMainLoop.h"
 #include "platform/web/WebQueues.h"
 #include "platform/web/WebSoundPlayer.h"
 #include "root/AppWindow.h"
@@ -78,20 +79,51 @@ namespace {
 struct PageSession {
     PageSession(platform::Engine& engine, std::unique_ptr<platform::SdlLibrary> sdl,
                 std::unique_ptr<platform::SdlWindow> page)
-        : library(std::move(sdl)),
+        : engine(engine),
+          library(std::move(sdl)),
           window(std::move(page)),
           drawing(engine, window->GetRenderer(), platform::FrameDrawing::WhenChanged),
+          frames(engine, [this] { Frame(); }),
+          pressesAtOnce([this] {
+              input.HandlePending();
+              frames.Wake();
+          }),
           input(engine, *window, "GunView/fireAera"),
           title(engine, *window),
-          queues(engine) {}
+          queues(engine) {
+        input.WatchQueue([this](platform::SdlInput::Queued queued) {
+            if (queued == platform::SdlInput::Queued::PressOrRelease)
+                pressesAtOnce.Ask();
+            else
+                frames.Wake();
+        });
+    }
 
+    // The first picture on the page is what start-up time is measured to.
+    void Frame() {
+        engine.Tick(0);
+        if (!announced && drawing.DrawnFrames() > 0) {
+            announced = true;
+            platform::EngineLog::Write("first frame drawn");
+        }
+    }
+
+    platform::Engine& engine;
     std::unique_ptr<platform::SdlLibrary> library;
     std::unique_ptr<platform::SdlWindow> window;
     platform::SceneRenderer drawing;
+    platform::PageFrames frames;
+    // A press or release is handled as soon as SDL's own listener has queued it, still within
+    // the browser's event, rather than at the next frame: the fire area's press fires the gun
+    // and starts its sound there and then, and a short tap's release comes after it in time as
+    // it did on the screen. The next animation frame draws what they changed. Handling input
+    // steps no frame and the frames read the real clock, so their time steps stay as they were.
+    platform::AfterEventHandler pressesAtOnce;
     platform::SdlInput input;
     const WindowTitle title;
     // The browser paces the frames and must get control back between them.
     platform::WebQueues queues;
+    bool announced = false;
 };
 
 }  // namespace
@@ -123,12 +155,5 @@ int RunWindow(StartedApp& app) {
     platform::WatchBackGesture([&engine] {
         engine.PostToMainThread([&engine] { platform::BackButton::Of(engine).Press(); });
     });
-    // The first picture on the page is what start-up time is measured to.
-    platform::RunOnAnimationFrames([&engine, session, announced = false]() mutable {
-        engine.Tick(0);
-        if (!announced && session->drawing.DrawnFrames() > 0) {
-            announced = true;
-            platform::EngineLog::Write("first frame drawn");
-        }
-    });
+    session->frames.Run();
 }

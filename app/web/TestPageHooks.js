@@ -3,7 +3,8 @@
 //   test-without=navigator.permissions  the browser lacks that global (repeatable);
 //   test-watch=loading-bar              window.barWidths: each width the loading bar takes;
 //   test-watch=sound                    window.benchLimiter: the last node before the output,
-//                                       window.benchStarts: each sound source's start time.
+//                                       window.benchStarts: each sound source's start time;
+//   test-watch=drawing                  window.benchDrawn: when the page last drew with WebGL.
 // Linked ahead of Emscripten's code in the test build only; the site's build has none of it.
 (() => {
   const query = new URLSearchParams(location.search);
@@ -38,6 +39,18 @@
         window.benchStarts.push(this.context.currentTime);
         return start.apply(this, args);
       };
+    },
+    'drawing': () => {
+      window.benchDrawn = 0;
+      for (const Context of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+        for (const name of Context ? ['drawArrays', 'drawElements'] : []) {
+          const draw = Context.prototype[name];
+          Context.prototype[name] = function (...args) {
+            window.benchDrawn = performance.now();
+            return draw.apply(this, args);
+          };
+        }
+      }
     },
   };
   for (const name of query.getAll('test-watch')) {

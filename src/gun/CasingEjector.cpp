@@ -18,6 +18,7 @@
 #include "platform/render/CanvasScene.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Transform.h"
+#include "platform/time/RoutineScheduler.h"
 
 namespace {
 
@@ -165,6 +166,9 @@ void CasingEjector::Launch(Casing& casing, const Throw& how) {
 
 void CasingEjector::OnUpdate(float deltaSeconds) {
     bool moving = false;
+    bool lying = false;
+    double firstFade = 0;
+    const double now = GetEngine().Time();
     const platform::Affine2D worldToGun = WorldToGun();
     for (Casing& casing : _casings) {
         switch (casing.state) {
@@ -178,21 +182,46 @@ void CasingEjector::OnUpdate(float deltaSeconds) {
                 Fly(casing, deltaSeconds, worldToGun);
                 moving = true;
                 break;
-            case State::Lying:
-                casing.timer += deltaSeconds;
+            case State::Lying: {
                 // A lying case is left as it lies until it fades.
-                if (casing.timer >= REST_TIME + FADE_TIME)
+                const auto lain = static_cast<float>(now - casing.landedAt);
+                if (lain >= REST_TIME + FADE_TIME) {
                     Release(casing);
-                else if (casing.timer > REST_TIME)
-                    Place(casing, (REST_TIME + FADE_TIME - casing.timer) / FADE_TIME, worldToGun);
-                moving = true;
+                } else if (lain > REST_TIME) {
+                    Place(casing, (REST_TIME + FADE_TIME - lain) / FADE_TIME, worldToGun);
+                    moving = true;
+                } else {
+                    const double fade = casing.landedAt + REST_TIME;
+                    firstFade = lying ? std::min(firstFade, fade) : fade;
+                    lying = true;
+                }
                 break;
+            }
             case State::Free:
             case State::Kept:
                 break;
         }
     }
+    if (!moving && lying) {
+        RestUntil(firstFade);
+        return;
+    }
     KeepMoving(moving);
+}
+
+void CasingEjector::RestUntil(double fadeStart) {
+    if (_allResting)
+        return;
+    _allResting = true;
+    platform::RoutineScheduler& routines = GetEngine().GetRoutines();
+    routines.Stop(_fadeWake);
+    _fadeWake = routines.Start(WakeForFade(this, fadeStart - GetEngine().Time()));
+}
+
+platform::Routine CasingEjector::WakeForFade(platform::Ref<CasingEjector> self, double wait) {
+    co_await platform::WaitSeconds{wait};
+    if (self)
+        self->_allResting = false;
 }
 
 // The fall is followed exactly, not step by step, so where a case is and when it lands do not
@@ -249,7 +278,7 @@ void CasingEjector::Land(Casing& casing) {
     casing.spin *= -0.45f;
     if (casing.bounces >= MAX_BOUNCES || casing.velocity.y < 1.0f) {
         casing.state = State::Lying;
-        casing.timer = 0;
+        casing.landedAt = GetEngine().Time();
         // It comes to rest on its side.
         casing.angle = 90.0f + 180.0f * std::round((casing.angle - 90.0f) / 180.0f);
     }
@@ -317,6 +346,9 @@ void CasingEjector::PlayLanding(platform::StartIn start) {
 }
 
 void CasingEjector::KeepMoving(bool moving) {
+    // A case thrown moves from the next frame on, whatever the others do.
+    if (moving)
+        _allResting = false;
     if (moving == _moving)
         return;
     _moving = moving;

@@ -12,6 +12,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/time/RoutineHandle.h"
 
 namespace platform {
 struct Prefab;
@@ -72,7 +74,9 @@ public:
 
 protected:
     void OnUpdate(float deltaSeconds) override;
-    bool NeedsNextFrame() const override { return _moving; }
+    // A case lying still needs no frame of its own until it starts to fade, which a routine
+    // wakes the loop for.
+    bool NeedsNextFrame() const override { return _moving && !_allResting; }
 
 private:
     enum class State : uint8_t { Free, Kept, Pending, Flying, Lying };
@@ -86,6 +90,9 @@ private:
         float angle = 0;
         float spin = 0;
         float timer = 0;
+        // On the engine's clock: the rest is timed by it, not by the frames, which are few while
+        // the case lies still.
+        double landedAt = 0;
         int bounces = 0;
         bool landingStarted = false;
         uint32_t order = 0;
@@ -112,6 +119,9 @@ private:
     float Between(platform::Vec2 range) { return range.x + (range.y - range.x) * NextUnit(); }
     void PlayLanding(platform::StartIn start);
     void KeepMoving(bool moving);
+    // Every case out lies still: no frame is asked for until the first of them fades.
+    void RestUntil(double fadeStart);
+    static platform::Routine WakeForFade(platform::Ref<CasingEjector> self, double wait);
 
     std::array<Casing, MAX_CASINGS> _casings{};
     const GunConfig* _gunConfig = nullptr;
@@ -123,4 +133,6 @@ private:
     uint32_t _nextOrder = 0;
     int64_t _landings = 0;
     bool _moving = false;
+    bool _allResting = false;
+    platform::RoutineHandle _fadeWake;
 };

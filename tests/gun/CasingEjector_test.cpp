@@ -36,6 +36,20 @@ protected:
             engine->Tick(kFrame);
     }
 
+    // Frames as a loop runs them that sleeps until the next is due, a display frame at most at
+    // once; returns how many ran.
+    int FramesOfASleepingLoop(double seconds) {
+        const double end = engine->Time() + seconds;
+        int frames = 0;
+        while (engine->Time() < end) {
+            const platform::FrameDue due = engine->NextFrameDue();
+            const double step = due.IsAtOnce() ? kFrame : due.Time() - engine->Time();
+            engine->Tick(std::clamp(step, 1e-3, end - engine->Time() + 1e-3));
+            ++frames;
+        }
+        return frames;
+    }
+
     int64_t LandingPlays() {
         int64_t plays = 0;
         for (const platform::AudioClip& landing : configs.back()->casing.landings)
@@ -242,6 +256,31 @@ TEST_F(CasingEjectorTest, AGunWithoutACasingAndAHiddenGunLeaveNoCaseBehind) {
     pistol.RecycleEffects();
     EXPECT_EQ(ejector->CasesOut(), 0u);
     EXPECT_TRUE(CasesDrawn(pistol).empty());
+}
+
+// A case lying still asks for no frame until it starts to fade: a loop that sleeps until the
+// engine's next frame is due runs few frames over its rest, and the case still fades and goes
+// back to the pool on time.
+TEST_F(CasingEjectorTest, ACaseLyingStillLetsTheLoopSleepUntilItFades) {
+    StartApp();
+    GunController& gun = SpawnWithCasing(10, CasingKind::BrassPistol, GunAction::SelfLoading);
+    gun.Fire();
+    while (ejector->Landings() == 0 && engine->Time() < 10)
+        engine->Tick(kFrame);
+    ASSERT_EQ(ejector->Landings(), 1);
+    const double landed = engine->Time();
+    // Its bounces and the shot's own motions take frames at once; then the case lies still.
+    while (engine->NextFrameDue().IsAtOnce() && engine->Time() < landed + 1)
+        engine->Tick(kFrame);
+    ASSERT_EQ(ejector->CasesOut(), 1u) << "gone before the loop could sleep";
+    const double restLeft = landed + CasingEjector::REST_TIME - engine->Time();
+    ASSERT_GT(restLeft, 0.2);
+    EXPECT_LT(FramesOfASleepingLoop(restLeft - 0.1), restLeft * 30)
+        << "a case lying still keeps the frames coming";
+    EXPECT_EQ(ejector->CasesOut(), 1u);
+    FramesOfASleepingLoop(CasingEjector::FADE_TIME + 1);
+    EXPECT_EQ(ejector->CasesOut(), 0u);
+    EXPECT_TRUE(CasesDrawn(gun).empty());
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // itself: the limiter (the last node before the speakers) is caught as the page makes it, and the
 // tap reports on window.bench each block where the sound turns loud (onsets), each end of a sound
 // (quiets) and each silent block inside a sound that is loud again after it (dropouts), all on the
-// audio context's clock, with the context's time of each touch (touches) and of each source's
-// start call (window.benchStarts, which the test build's `sound` watcher keeps from the page's
-// start: app.restart({ watch: ['sound'] })).
+// audio context's clock, with the context's time of each touch (touches: the event's own time
+// stamp; handled: when the page's listener ran) and of each source's start call
+// (window.benchStarts, which the test build's `sound` watcher keeps from the page's start:
+// app.restart({ watch: ['sound'] })).
 
 // Loud: a sample at -20 dBFS or above. Quiet: 0.6 s below it, longer than a shot's tail and its
 // case's landing.
@@ -48,7 +49,7 @@ class LoudnessTap extends AudioWorkletProcessor {
 registerProcessor('loudness-tap', LoudnessTap);
 `;
 
-// Once the app has made its audio context: the tap on the limiter, the frames and the touches.
+// Once the app has made its audio context: the tap on the limiter and the touches.
 export async function installTap(app) {
   await app.evaluate(async (source) => {
     const context = Module.webAudioContext;
@@ -60,7 +61,7 @@ export async function installTap(app) {
     const mute = context.createGain();
     mute.gain.value = 0;
     tap.connect(mute).connect(context.destination);
-    window.bench = { onsets: [], quiets: [], dropouts: 0, touches: [] };
+    window.bench = { onsets: [], quiets: [], dropouts: 0, touches: [], handled: [] };
     tap.port.onmessage = ({ data }) => {
       if (data.onset !== undefined)
         window.bench.onsets.push(data.onset);
@@ -69,16 +70,12 @@ export async function installTap(app) {
       if (data.dropout !== undefined)
         ++window.bench.dropouts;
     };
-    // The page's frames, whose pace bounds how soon a touch reaches the app.
-    window.benchFrames = [];
-    const frame = (time) => {
-      window.benchFrames.push(time);
-      requestAnimationFrame(frame);
-    };
-    requestAnimationFrame(frame);
-    // A finger's or, where the driver has no touch (WebKit's), the mouse's press.
+    // No animation frame of its own is asked for: while one is, the browser holds every touch
+    // back for it, which would put the tap's own wait into what it measures. A finger's or,
+    // where the driver has no touch (WebKit's), the mouse's press.
     document.addEventListener('pointerdown', (event) => {
       window.bench.touches.push(context.currentTime - (performance.now() - event.timeStamp) / 1000);
+      window.bench.handled.push(context.currentTime);
     }, true);
   }, TAP);
 }

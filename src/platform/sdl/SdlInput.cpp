@@ -20,6 +20,7 @@ SdlInput::SdlInput(Engine& engine, SdlWindow& window, std::string fireArea)
 }
 
 SdlInput::~SdlInput() {
+    WatchQueue({});
     _engine.RemoveFrameSystem(*this);
 }
 
@@ -53,9 +54,43 @@ void SdlInput::UpdateScreenSize() {
 }
 
 void SdlInput::BeforeUpdate(Engine&) {
+    HandlePending();
+}
+
+void SdlInput::HandlePending() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         HandleEvent(event);
+}
+
+void SdlInput::WatchQueue(std::function<void(Queued)> queued) {
+    if (_queued)
+        SDL_DelEventWatch(&SdlInput::OnQueued, this);
+    _queued = std::move(queued);
+    if (_queued)
+        SDL_AddEventWatch(&SdlInput::OnQueued, this);
+}
+
+// A finger's or the mouse's motion fires nothing, and the next press or release handles it
+// first anyway, in its order. SDL queues a mark of its own at every poll, which is no news: told
+// of, it would wake the loop at every frame for good.
+int SdlInput::OnQueued(void* input, SDL_Event* event) {
+    switch (event->type) {
+        case SDL_POLLSENTINEL:
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            static_cast<SdlInput*>(input)->_queued(Queued::PressOrRelease);
+            break;
+        default:
+            static_cast<SdlInput*>(input)->_queued(Queued::Other);
+            break;
+    }
+    return 0;  // a watcher's answer is not read
 }
 
 void SdlInput::HandleEvent(const SDL_Event& event) {
@@ -239,7 +274,7 @@ void SdlInput::SleepUntilEvent(std::optional<TimePoint> until) {
                 left.count(), std::numeric_limits<int>::max()));
         }
         if (SDL_WaitEventTimeout(nullptr, timeout) != 0) {
-            BeforeUpdate(_engine);
+            HandlePending();
             return;
         }
     }
@@ -253,7 +288,7 @@ void SdlInput::HandleUntil(TimePoint deadline) {
             return;
         // Without an event to fill, the wait leaves the event queued for the frame's own reading.
         if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) != 0)
-            BeforeUpdate(_engine);
+            HandlePending();
     }
 }
 

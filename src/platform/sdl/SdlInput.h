@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,17 @@ public:
     bool QuitRequested() const override { return _quit; }
 
     void BeforeUpdate(Engine& engine) override;
+    // Handles every event SDL has queued, in order, as each frame does at its start; between
+    // frames it lets a press reach its control without waiting for the next frame.
+    void HandlePending();
+    // What SDL queues: a press or a release (a finger, a mouse button, a key), or anything else
+    // (a motion, a resize).
+    enum class Queued { PressOrRelease, Other };
+    // Calls `queued` as SDL queues each event, for a loop that sleeps between frames and handles
+    // presses at once. SDL calls it before the event is in its queue, so it may only arrange for
+    // HandlePending to run once the queueing is over. One watcher at a time; an empty function
+    // stops watching.
+    void WatchQueue(std::function<void(Queued)> queued);
     // Every event wakes the loop's wait and is handled there, so input needs no frame of its own.
     FrameDue NextFrameDue() const override { return FrameDue::WhenWoken(); }
     // Between frames a press reaches its control at once rather than with the next frame.
@@ -48,6 +60,7 @@ private:
     Vec2 TouchToPixels(float x, float y) const;
     void UpdateScreenSize();
     void HandleEvent(const SDL_Event& event);
+    static int OnQueued(void* input, SDL_Event* event);
     void HandleTouch(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key);
     // A fire key is down or up: the finger on the fire area's centre, when it is showing.
@@ -67,6 +80,7 @@ private:
     int _fireKey = 0;
     Vec2 _firePoint;
     KeyboardFocus _focus;
+    std::function<void(Queued)> _queued;
 };
 
 }  // namespace platform

@@ -25,6 +25,10 @@ public:
                                                          int requestedWidth, int requestedHeight,
                                                          int requestedFps) override;
     void Update(double now) override;
+    // A started camera may have a new picture at any frame.
+    FrameDue NextFrameDue() const override {
+        return _live->empty() ? FrameDue::WhenWoken() : FrameDue::AtOnce();
+    }
 
 private:
     const std::vector<CameraDevice> _devices;

@@ -16,6 +16,10 @@ public:
     WebQueues& operator=(const WebQueues&) = delete;
 
     void Render(Engine& engine) override;
+    // Their queues fill within frames, which empty them at their end, and from work that wakes
+    // the page's frames; a page's rare callback that queues without waking them waits at most
+    // for the frames' longest wait.
+    FrameDue NextFrameDue() const override { return FrameDue::WhenWoken(); }
 
 private:
     Engine& _engine;

@@ -143,5 +143,84 @@ TEST_F(SdlInputTest, TheFirstFingerOrTheMouseIsTheAppsOneFinger) {
         EXPECT_EQ(Run(c.inputs), c.expected) << c.name;
 }
 
+SDL_Event MakeOfType(Uint32 type) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.type = type;
+    event.key.keysym.sym = SDLK_a;
+    return event;
+}
+
+SDL_Event MakeMotion(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+// A loop that handles presses between frames hears of each as SDL queues it; motions and the
+// rest only wake it, and SDL's own mark of a poll is not heard at all.
+TEST_F(SdlInputTest, TheWatcherTellsPressesAndReleasesFromTheRest) {
+    using Q = SdlInput::Queued;
+    const struct {
+        const char* name;
+        SDL_Event event;
+        std::vector<Q> expected;
+    } cases[] = {
+        {"a finger down", MakeEvent({Input::FingerDown}, WIDTH, HEIGHT), {Q::PressOrRelease}},
+        {"a finger up", MakeEvent({Input::FingerUp}, WIDTH, HEIGHT), {Q::PressOrRelease}},
+        {"a finger's move", MakeEvent({Input::FingerMove}, WIDTH, HEIGHT), {Q::Other}},
+        {"a mouse button down", MakeEvent({Input::MouseDown}, WIDTH, HEIGHT), {Q::PressOrRelease}},
+        {"a mouse button up", MakeEvent({Input::MouseUp}, WIDTH, HEIGHT), {Q::PressOrRelease}},
+        {"the mouse's motion", MakeMotion(WIDTH / 2, HEIGHT / 2), {Q::Other}},
+        {"a key down", MakeOfType(SDL_KEYDOWN), {Q::PressOrRelease}},
+        {"a key up", MakeOfType(SDL_KEYUP), {Q::PressOrRelease}},
+        {"the mark SDL queues at each poll", MakeOfType(SDL_POLLSENTINEL), {}},
+    };
+    std::vector<Q> heard;
+    input->WatchQueue([&heard](Q queued) { heard.push_back(queued); });
+    for (const auto& c : cases) {
+        heard.clear();
+        SDL_Event event = c.event;
+        SDL_PushEvent(&event);
+        EXPECT_EQ(heard, c.expected) << c.name;
+        input->HandlePending();
+    }
+    input->WatchQueue({});
+    heard.clear();
+    SDL_Event event = MakeEvent({Input::FingerDown}, WIDTH, HEIGHT);
+    SDL_PushEvent(&event);
+    EXPECT_TRUE(heard.empty()) << "a watcher stopped still hears the queue";
+}
+
+// Handled between frames, a tap reaches its button at once and only once: the frame after finds
+// nothing left to hand it again, and handling it steps no frame.
+TEST_F(SdlInputTest, ATapHandledBetweenFramesReachesItsControlOnce) {
+    const uint64_t frames = scene.engine.FrameCount();
+    seen.clear();
+    SDL_Event down = MakeEvent({Input::FingerDown}, WIDTH, HEIGHT);
+    SDL_PushEvent(&down);
+    input->HandlePending();
+    EXPECT_EQ(seen, std::vector<std::string>{"down"});
+    scene.Tick();
+    SDL_Event up = MakeEvent({Input::FingerUp}, WIDTH, HEIGHT);
+    SDL_PushEvent(&up);
+    input->HandlePending();
+    scene.Tick();
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "click"}));
+    EXPECT_EQ(scene.engine.FrameCount(), frames + 2) << "handling input ran frames of its own";
+}
+
+// The watch goes with the input: an event queued after it must not reach a destroyed one.
+TEST_F(SdlInputTest, AnInputGoneStopsWatchingTheQueue) {
+    int heard = 0;
+    input->WatchQueue([&heard](SdlInput::Queued) { ++heard; });
+    input.reset();
+    SDL_Event event = MakeEvent({Input::FingerDown}, WIDTH, HEIGHT);
+    SDL_PushEvent(&event);
+    EXPECT_EQ(heard, 0);
+}
+
 }  // namespace
 }  // namespace platform

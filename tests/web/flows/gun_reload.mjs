@@ -24,15 +24,13 @@ export default async function gunReload(app) {
   await app.shot('reload-rate');
 
   since = app.mark();
-  // WebKit opens a tab only from within the touch's own handler, and the app opens it on its
-  // next frame: WebKit blocks it, and the app says so. Where the driver sees no tab a page
-  // opens (Firefox), the app's line is what is checked.
-  const blocked = ENGINE === 'webkit';
-  const storeTab = blocked ? null : app.waitForTab(STORE_PAGE);
+  // WebKit opens a tab only from within the press's own handler, where the app handles the
+  // press: every engine opens it. Where the driver sees no tab a page opens (Firefox's, and
+  // WebKit's, whose tab class has none), the app's line is what is checked.
+  const storeTab = ENGINE === 'webkit' ? null : app.waitForTab(STORE_PAGE);
   await app.tap('RatePopup/star4');
   await app.tap('RatePopup/confirmButton');
   await app.waitFor('"star":"4"', { since });
-  await app.waitFor(blocked ? 'Web: the browser blocked the store page\'s new tab'
-    : 'Web: opens the store page in a new tab', { since });
+  await app.waitFor('Web: opens the store page in a new tab', { since });
   await (await storeTab)?.close();
 }

@@ -8,6 +8,8 @@
 #include "bridge/web/WebBridge.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/pictures/NextFramePictures.h"
+#include "platform/pictures/SteppedPictures.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLibrary.h"
@@ -81,6 +83,8 @@ struct PageSession {
     const WindowTitle title;
     // The browser paces the frames and must get control back between them.
     platform::WebQueues queues;
+    // Made before the engine's first frame, which takes them.
+    std::unique_ptr<platform::SteppedPictures> firstPictures;
 };
 
 }  // namespace
@@ -93,11 +97,16 @@ int RunWindow(StartedApp& app) {
         return EndRun(app, 2);
     }
     // A browser's files live in memory for one page, where a kept picture would never be found,
-    // so its large pictures are neither kept nor rasterised ahead.
+    // so its large pictures are not kept. Those of the first frame (the full-screen background)
+    // are rasterised ahead a band per animation frame: whole, they took one task of seconds on a
+    // slow phone, in which the page answered nothing.
+    std::unique_ptr<platform::SteppedPictures> firstPictures;
     auto window = OpenWindow(engine, app.options, [&](const platform::PixelRect& viewport) {
         engine.SetScreenSize(viewport.width, viewport.height);
         CreateFirstScene(engine);
         ShowTemplate(engine, app.options.show);
+        firstPictures =
+            std::make_unique<platform::SteppedPictures>(platform::LargePicturesOfNextFrame(engine));
     });
     if (!window) {
         std::fprintf(stderr, "gunsim: %s\n", window.Error().c_str());
@@ -112,8 +121,17 @@ int RunWindow(StartedApp& app) {
     platform::WatchBackGesture([&engine] {
         engine.PostToMainThread([&engine] { platform::BackButton::Of(engine).Press(); });
     });
-    // The first picture on the page is what start-up time is measured to.
+    // The first picture on the page is what start-up time is measured to. The engine's frames
+    // begin once the first frame's large pictures are made.
+    session->firstPictures = std::move(firstPictures);
     platform::RunOnAnimationFrames([&engine, session, announced = false]() mutable {
+        if (session->firstPictures) {
+            if (!session->firstPictures->Finished()) {
+                session->firstPictures->Step();
+                return;
+            }
+            session->window->GetRenderer().UsePrefetched(std::move(session->firstPictures));
+        }
         engine.Tick(0);
         if (!announced && session->drawing.DrawnFrames() > 0) {
             announced = true;

@@ -17,7 +17,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "platform/base/Log.h"
-#include "platform/pictures/PicturePrefetch.h"
+#include "platform/pictures/PicturesMadeAhead.h"
 #include "platform/pictures/RasterSize.h"
 #include "platform/pictures/SdlSpriteSurface.h"
 #include "platform/sdl/SdlCacheKeys.h"
@@ -121,7 +121,7 @@ void SdlRenderer::KeepLargePicturesIn(std::filesystem::path folder) {
     _rasterCache = std::make_unique<RasterCache>(std::move(folder));
 }
 
-void SdlRenderer::UsePrefetched(std::unique_ptr<PicturePrefetch> prefetch) {
+void SdlRenderer::UsePrefetched(std::unique_ptr<PicturesMadeAhead> prefetch) {
     _prefetch = std::move(prefetch);
 }
 

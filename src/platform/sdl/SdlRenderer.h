@@ -21,7 +21,7 @@ struct SDL_Rect;
 
 namespace platform {
 
-class PicturePrefetch;
+class PicturesMadeAhead;
 class Resources;
 
 // The drawing code shared by the window and the headless surface: every picture is a textured
@@ -70,7 +70,7 @@ public:
     void KeepLargePicturesIn(std::filesystem::path folder);
     // Pictures rasterised ahead for the first frames, taken where a frame asks for one of them at
     // its size; dropped at the end of the first frame after which all of them are finished.
-    void UsePrefetched(std::unique_ptr<PicturePrefetch> prefetch);
+    void UsePrefetched(std::unique_ptr<PicturesMadeAhead> prefetch);
 
 private:
     struct ScreenBox;
@@ -131,7 +131,7 @@ private:
     uint64_t _frame = 0;
     std::filesystem::path _pendingScreenshot;
     std::unique_ptr<RasterCache> _rasterCache;
-    std::unique_ptr<PicturePrefetch> _prefetch;
+    std::unique_ptr<PicturesMadeAhead> _prefetch;
     // Tinted to draw fills where the renderer has a GPU; null on the software renderer.
     OwnedTexture _white;
     SdlTextureCache::SpareEntries _spareEntries;

@@ -2,6 +2,7 @@
 // DesktopPlatform.cpp and WindowRunner.cpp.
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "AppOptions.h"
 #include "JavaSide.h"
@@ -83,7 +84,7 @@ struct PageSession {
     const WindowTitle title;
     // The browser paces the frames and must get control back between them.
     platform::WebQueues queues;
-    // Made before the engine's first frame, which takes them.
+    // Made on the page's first frames, before the engine's first frame, which takes them.
     std::unique_ptr<platform::SteppedPictures> firstPictures;
 };
 
@@ -96,17 +97,11 @@ int RunWindow(StartedApp& app) {
         std::fprintf(stderr, "gunsim: %s\n", library.Error().c_str());
         return EndRun(app, 2);
     }
-    // A browser's files live in memory for one page, where a kept picture would never be found,
-    // so its large pictures are not kept. Those of the first frame (the full-screen background)
-    // are rasterised ahead a band per animation frame: whole, they took one task of seconds on a
-    // slow phone, in which the page answered nothing.
-    std::unique_ptr<platform::SteppedPictures> firstPictures;
+    // The first scene is made on the first animation frame rather than while the renderer opens,
+    // so that the browser gets control between the two.
+    std::optional<platform::PixelRect> firstViewport;
     auto window = OpenWindow(engine, app.options, [&](const platform::PixelRect& viewport) {
-        engine.SetScreenSize(viewport.width, viewport.height);
-        CreateFirstScene(engine);
-        ShowTemplate(engine, app.options.show);
-        firstPictures =
-            std::make_unique<platform::SteppedPictures>(platform::LargePicturesOfNextFrame(engine));
+        firstViewport = viewport;
     });
     if (!window) {
         std::fprintf(stderr, "gunsim: %s\n", window.Error().c_str());
@@ -121,21 +116,34 @@ int RunWindow(StartedApp& app) {
     platform::WatchBackGesture([&engine] {
         engine.PostToMainThread([&engine] { platform::BackButton::Of(engine).Press(); });
     });
-    // The first picture on the page is what start-up time is measured to. The engine's frames
-    // begin once the first frame's large pictures are made.
-    session->firstPictures = std::move(firstPictures);
-    platform::RunOnAnimationFrames([&engine, session, announced = false]() mutable {
-        if (session->firstPictures) {
-            if (!session->firstPictures->Finished()) {
-                session->firstPictures->Step();
+    // The first picture on the page is what start-up time is measured to. A browser's files live
+    // in memory for one page, where a kept picture would never be found, so its large pictures
+    // are not kept; those of the first frame (the full-screen background) are rasterised ahead a
+    // band per animation frame: whole, they took one task of seconds on a slow phone, in which
+    // the page answered nothing. The engine's frames begin once they are made.
+    // The options live on main's stack, which the frames no longer have.
+    platform::RunOnAnimationFrames(
+        [&engine, session, firstViewport, show = app.options.show, announced = false]() mutable {
+            if (firstViewport) {
+                engine.SetScreenSize(firstViewport->width, firstViewport->height);
+                CreateFirstScene(engine);
+                ShowTemplate(engine, show);
+                session->firstPictures = std::make_unique<platform::SteppedPictures>(
+                    platform::LargePicturesOfNextFrame(engine));
+                firstViewport.reset();
                 return;
             }
-            session->window->GetRenderer().UsePrefetched(std::move(session->firstPictures));
-        }
-        engine.Tick(0);
-        if (!announced && session->drawing.DrawnFrames() > 0) {
-            announced = true;
-            platform::EngineLog::Write("first frame drawn");
-        }
-    });
+            if (session->firstPictures) {
+                if (!session->firstPictures->Finished()) {
+                    session->firstPictures->Step();
+                    return;
+                }
+                session->window->GetRenderer().UsePrefetched(std::move(session->firstPictures));
+            }
+            engine.Tick(0);
+            if (!announced && session->drawing.DrawnFrames() > 0) {
+                announced = true;
+                platform::EngineLog::Write("first frame drawn");
+            }
+        });
 }

@@ -84,8 +84,8 @@ struct PageSession {
     const WindowTitle title;
     // The browser paces the frames and must get control back between them.
     platform::WebQueues queues;
-    // Made on the page's first frames, before the engine's first frame, which takes them.
-    std::unique_ptr<platform::SteppedPictures> firstPictures;
+    // The first frame's large pictures, which the renderer holds, while they are being made.
+    platform::SteppedPictures* firstPictures = nullptr;
 };
 
 }  // namespace
@@ -116,32 +116,37 @@ int RunWindow(StartedApp& app) {
     platform::WatchBackGesture([&engine] {
         engine.PostToMainThread([&engine] { platform::BackButton::Of(engine).Press(); });
     });
-    // The first picture on the page is what start-up time is measured to. A browser's files live
-    // in memory for one page, where a kept picture would never be found, so its large pictures
-    // are not kept; those of the first frame (the full-screen background) are rasterised ahead a
-    // band per animation frame: whole, they took one task of seconds on a slow phone, in which
-    // the page answered nothing. The engine's frames begin once they are made.
-    // The options live on main's stack, which the frames no longer have.
+    // The first picture on the page is what start-up time is measured to: the first one drawn
+    // with the first frame's large pictures. A browser's files live in memory for one page, where
+    // a kept picture would never be found, so its large pictures are not kept; those of the first
+    // frame (the full-screen background) are rasterised a band per animation frame while the
+    // engine's frames go on, its splash's waits with them: whole, they took one task of seconds
+    // on a slow phone, in which the page answered nothing. The page shows the app once they are
+    // drawn. The options live on main's stack, which the frames no longer have.
     platform::RunOnAnimationFrames(
         [&engine, session, firstViewport, show = app.options.show, announced = false]() mutable {
             if (firstViewport) {
                 engine.SetScreenSize(firstViewport->width, firstViewport->height);
                 CreateFirstScene(engine);
                 ShowTemplate(engine, show);
-                session->firstPictures = std::make_unique<platform::SteppedPictures>(
+                auto pictures = std::make_unique<platform::SteppedPictures>(
                     platform::LargePicturesOfNextFrame(engine));
+                session->firstPictures = pictures.get();
+                session->window->GetRenderer().UsePrefetched(std::move(pictures));
                 firstViewport.reset();
                 return;
             }
+            // The renderer lets the pictures go at the end of the frame that finds them all made,
+            // which is drawn whole.
             if (session->firstPictures) {
-                if (!session->firstPictures->Finished()) {
-                    session->firstPictures->Step();
-                    return;
+                session->firstPictures->Step();
+                if (session->firstPictures->Finished()) {
+                    session->firstPictures = nullptr;
+                    session->drawing.Invalidate();
                 }
-                session->window->GetRenderer().UsePrefetched(std::move(session->firstPictures));
             }
             engine.Tick(0);
-            if (!announced && session->drawing.DrawnFrames() > 0) {
+            if (!announced && !session->firstPictures && session->drawing.DrawnFrames() > 0) {
                 announced = true;
                 platform::EngineLog::Write("first frame drawn");
             }

@@ -63,4 +63,8 @@ bool PicturePrefetch::Finished() const {
     return true;
 }
 
+bool PicturePrefetch::IsMaking(const std::filesystem::path& /*file*/, PictureSize /*size*/) const {
+    return false;
+}
+
 }  // namespace platform

@@ -33,6 +33,8 @@ public:
     OwnedSurface Take(const std::filesystem::path& file, PictureSize size) override;
     // Every worker has finished.
     bool Finished() const override;
+    // Never: a picture being made is waited for.
+    bool IsMaking(const std::filesystem::path& file, PictureSize size) const override;
 
 private:
     struct Job {

@@ -26,6 +26,9 @@ public:
     virtual OwnedSurface Take(const std::filesystem::path& file, PictureSize size) = 0;
     // Every picture is made, so dropping them makes no one wait.
     virtual bool Finished() const = 0;
+    // The picture is still being made and is not to be waited for: a frame draws without it and
+    // is drawn again once it is made.
+    virtual bool IsMaking(const std::filesystem::path& file, PictureSize size) const = 0;
 
 protected:
     // What every maker says of a picture it made that no frame took, and of one it could not make.

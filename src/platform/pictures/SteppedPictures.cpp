@@ -121,6 +121,12 @@ OwnedSurface SteppedPictures::Take(const std::filesystem::path& file, PictureSiz
     return nullptr;
 }
 
+bool SteppedPictures::IsMaking(const std::filesystem::path& file, PictureSize size) const {
+    return std::any_of(_jobs.begin(), _jobs.end(), [&](const Job& job) {
+        return !job.finished && job.request.size == size && job.request.sprite.file == file;
+    });
+}
+
 bool SteppedPictures::Finished() const {
     return std::all_of(_jobs.begin(), _jobs.end(), [](const Job& job) { return job.finished; });
 }

@@ -12,7 +12,7 @@ namespace platform {
 // band of rows of a large SVG, so that the browser gets control back between steps instead of
 // waiting for a whole full-screen picture. Each picture is the one LoadSpriteSurface makes; one
 // it would not make by rows (a box wider than the picture's shape, a file that is no SVG) is
-// made whole in one step.
+// made whole in one step. A picture still being made is not waited for: frames go on without it.
 class SteppedPictures final : public PicturesMadeAhead {
 public:
     // About this many pixels a step: a small part of a slow phone's frame.
@@ -28,6 +28,7 @@ public:
     void Step();
     OwnedSurface Take(const std::filesystem::path& file, PictureSize size) override;
     bool Finished() const override;
+    bool IsMaking(const std::filesystem::path& file, PictureSize size) const override;
 
 private:
     struct Job {

@@ -310,7 +310,13 @@ const CachedTexture* SdlRenderer::CachedOrMade(SdlTextureCache& cache, const std
     return made ? &cache.Insert(key, std::move(*made)) : nullptr;
 }
 
+bool SdlRenderer::StillBeingMade(const Sprite& sprite, int width, int height) const {
+    return _prefetch && _prefetch->IsMaking(sprite.file, {width, height});
+}
+
 const CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width, int height) {
+    if (StillBeingMade(sprite, width, height))
+        return nullptr;
     SpriteKey(_key, sprite, width, height);
     // A surface drawn on keeps the pictures, for the turned ones it draws itself.
     const CachedTexture* cached = CachedOrMade(
@@ -431,6 +437,8 @@ bool SdlRenderer::DrawBakedSprite(const Sprite& sprite, const Affine2D& toScreen
     const int height = static_cast<int>(turned ? box.dst.w : box.dst.h);
     if (width < 1 || height < 1 || width > kMaxBakedSide || height > kMaxBakedSide)
         return false;
+    if (StillBeingMade(sprite, width, height))
+        return true;
     SpriteKey(_key, sprite, width, height);
     return DrawBaked(_bakedSprites, _key, box, tint,
                      [&] { return LoadPicture(sprite, width, height); });

@@ -69,7 +69,8 @@ public:
     // From now on, large rasterised SVGs are kept in the folder between runs, and taken from it.
     void KeepLargePicturesIn(std::filesystem::path folder);
     // Pictures rasterised ahead for the first frames, taken where a frame asks for one of them at
-    // its size; dropped at the end of the first frame after which all of them are finished.
+    // its size (a frame draws without one still being made, when they are made a step at a time);
+    // dropped at the end of the first frame after which all of them are finished.
     void UsePrefetched(std::unique_ptr<PicturesMadeAhead> prefetch);
 
 private:
@@ -112,6 +113,8 @@ private:
                                           const Rect& rect, const TextStyle& style);
     // A copy of the rasterised text to bake a variant from; null when none was kept.
     static OwnedSurface PictureOf(const CachedTexture& text);
+    // A picture made ahead a step at a time that is not made yet; the frame goes on without it.
+    bool StillBeingMade(const Sprite& sprite, int width, int height) const;
     const CachedTexture* SpriteTexture(const Sprite& sprite, int width, int height);
     // The sprite's picture at this size: the one made ahead, or else made now.
     OwnedSurface LoadPicture(const Sprite& sprite, int width, int height);

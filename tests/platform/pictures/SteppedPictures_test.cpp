@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "platform/assets/Resources.h"
+#include "platform/pictures/NextFramePictures.h"
 #include "platform/pictures/SdlSpriteSurface.h"
+#include "platform/render/Image.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/sdl/HeadlessSdlTest.h"
 #include "support/LogCapture.h"
 #include "support/SurfaceBytes.h"
@@ -120,12 +123,54 @@ TEST_F(SteppedPicturesTest, PicturesAreMadeInTurnAndTakenOnlyOnceMadeAndAtTheirS
     SteppedPictures pictures({{backdrop, {640, 1408}}, {plain, {1024, 1024}}});
     pictures.Step();
     EXPECT_FALSE(pictures.Finished());
+    EXPECT_TRUE(pictures.IsMaking(backdrop.file, {640, 1408}));
+    EXPECT_FALSE(pictures.IsMaking(backdrop.file, {512, 1408})) << "never asked for";
     EXPECT_EQ(pictures.Take(backdrop.file, {640, 1408}), nullptr) << "still being made";
     StepToTheEnd(pictures);
+    EXPECT_FALSE(pictures.IsMaking(backdrop.file, {640, 1408}));
     EXPECT_EQ(pictures.Take(backdrop.file, {512, 1408}), nullptr) << "not made at that size";
     EXPECT_NE(pictures.Take(plain.file, {1024, 1024}), nullptr);
     pictures.Step();  // nothing left to make
     EXPECT_TRUE(pictures.Finished());
+}
+
+// The frames go on while the background is made: drawn without it, with no word of a picture
+// that cannot be drawn, and with it once it is made.
+TEST_F(SteppedPicturesTest, ARendererDrawsWithoutAPictureStillBeingMadeAndWithItOnceMade) {
+    GameObject& canvas = scene.MakeCanvas("Canvas", 0);
+    // Narrower than the picture's shape, so it is made by rows: the screen's height, three
+    // quarters of its width. Turned a little, so that the software renderer draws it from its
+    // texture, as a window's renderer draws every picture.
+    GameObject& backdrop = scene.MakeBox("backdrop", canvas);
+    backdrop.GetRectTransform()->StretchOverParent();
+    backdrop.GetRectTransform()->sizeDelta = {-135, 0};
+    backdrop.GetTransform().SetLocalEulerAngles({0, 0, 2});
+    backdrop.GetComponent<Image>()->sprite = &Load("Sprites/Backdrop");
+    std::vector<PictureRequest> requests = LargePicturesOfNextFrame(scene.engine);
+    ASSERT_EQ(requests.size(), 1U);
+    auto made = std::make_unique<SteppedPictures>(std::move(requests));
+    SteppedPictures& pictures = *made;
+    SdlRenderer& renderer = headless->GetRenderer();
+    renderer.UsePrefetched(std::move(made));
+    // A column of pixels down the screen, across the background's gradient and shapes.
+    const auto frame = [&] {
+        SceneRenderer(scene.engine, renderer, FrameDrawing::OnDemand).DrawFrame();
+        std::vector<float> column;
+        for (int y = 40; y < 960; y += 80) {
+            const Color pixel = headless->PixelAt(270, y);
+            column.insert(column.end(), {pixel.r, pixel.g, pixel.b});
+        }
+        return column;
+    };
+    pictures.Step();
+    const std::vector<float> without = frame();
+    ASSERT_FALSE(pictures.Finished());
+    StepToTheEnd(pictures);
+    const std::vector<float> with = frame();
+    EXPECT_NE(with, without);
+    EXPECT_EQ(frame(), with);
+    EXPECT_FALSE(log.Contains("cannot be drawn"));
+    EXPECT_FALSE(log.Contains("picture prefetch"));
 }
 
 TEST_F(SteppedPicturesTest, APictureNotTakenOrNotMadeIsSaidInTheLog) {

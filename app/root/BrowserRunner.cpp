@@ -2,12 +2,15 @@
 // DesktopPlatform.cpp and WindowRunner.cpp.
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "AppOptions.h"
 #include "JavaSide.h"
 #include "bridge/web/WebBridge.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/pictures/NextFramePictures.h"
+#include "platform/pictures/SteppedPictures.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLibrary.h"
@@ -99,13 +102,47 @@ struct PageSession {
         });
     }
 
-    // The first picture on the page is what start-up time is measured to.
+    // The first picture on the page is what start-up time is measured to: the first one drawn
+    // with the first frame's large pictures. A browser's files live in memory for one page, where
+    // a kept picture would never be found, so its large pictures are not kept; those of the first
+    // frame (the full-screen background) are rasterised a band per animation frame while the
+    // engine's frames go on, its splash's waits with them: whole, they took one task of seconds
+    // on a slow phone, in which the page answered nothing. The page shows the app once they are
+    // drawn.
     void Frame() {
+        if (firstViewport) {
+            MakeFirstScene(*firstViewport);
+            firstViewport.reset();
+            frames.Wake();
+            return;
+        }
+        // The renderer lets the pictures go at the end of the frame that finds them all made,
+        // which is drawn whole.
+        if (firstPictures) {
+            firstPictures->Step();
+            if (firstPictures->Finished()) {
+                firstPictures = nullptr;
+                drawing.Invalidate();
+            } else {
+                // The bands come a frame each, whatever else the engine has due.
+                frames.Wake();
+            }
+        }
         engine.Tick(0);
-        if (!announced && drawing.DrawnFrames() > 0) {
+        if (!announced && !firstPictures && drawing.DrawnFrames() > 0) {
             announced = true;
             platform::EngineLog::Write("first frame drawn");
         }
+    }
+
+    void MakeFirstScene(const platform::PixelRect& viewport) {
+        engine.SetScreenSize(viewport.width, viewport.height);
+        CreateFirstScene(engine);
+        ShowTemplate(engine, show);
+        auto pictures =
+            std::make_unique<platform::SteppedPictures>(platform::LargePicturesOfNextFrame(engine));
+        firstPictures = pictures.get();
+        window->GetRenderer().UsePrefetched(std::move(pictures));
     }
 
     platform::Engine& engine;
@@ -123,6 +160,12 @@ struct PageSession {
     const WindowTitle title;
     // The browser paces the frames and must get control back between them.
     platform::WebQueues queues;
+    // The first scene, made on the first animation frame rather than while the renderer opens,
+    // so that the browser gets control between the two.
+    std::optional<platform::PixelRect> firstViewport;
+    std::string show;
+    // The first frame's large pictures, which the renderer holds, while they are being made.
+    platform::SteppedPictures* firstPictures = nullptr;
     bool announced = false;
 };
 
@@ -135,12 +178,11 @@ int RunWindow(StartedApp& app) {
         std::fprintf(stderr, "gunsim: %s\n", library.Error().c_str());
         return EndRun(app, 2);
     }
-    // A browser's files live in memory for one page, where a kept picture would never be found,
-    // so its large pictures are neither kept nor rasterised ahead.
+    // The first scene is made on the first animation frame rather than while the renderer opens,
+    // so that the browser gets control between the two.
+    std::optional<platform::PixelRect> firstViewport;
     auto window = OpenWindow(engine, app.options, [&](const platform::PixelRect& viewport) {
-        engine.SetScreenSize(viewport.width, viewport.height);
-        CreateFirstScene(engine);
-        ShowTemplate(engine, app.options.show);
+        firstViewport = viewport;
     });
     if (!window) {
         std::fprintf(stderr, "gunsim: %s\n", window.Error().c_str());
@@ -155,5 +197,7 @@ int RunWindow(StartedApp& app) {
     platform::WatchBackGesture([&engine] {
         engine.PostToMainThread([&engine] { platform::BackButton::Of(engine).Press(); });
     });
+    session->firstViewport = firstViewport;
+    session->show = app.options.show;
     session->frames.Run();
 }

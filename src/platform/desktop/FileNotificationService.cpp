@@ -180,9 +180,12 @@ void FileNotificationService::Cancel(int32_t id) {
 void FileNotificationService::CancelAll(const std::vector<int32_t>& ids) {
     const std::unordered_set<int32_t> cancelling(ids.begin(), ids.end());
     bool changed = false;
-    for (ScheduledNotification& n : _state.notifications) {
+    for (size_t i = 0; i < _state.notifications.size(); ++i) {
+        ScheduledNotification& n = _state.notifications[i];
         if (!n.cancelled && cancelling.contains(n.id)) {
             n.cancelled = true;
+            if (i < _encoded.size())
+                _encoded[i].clear();
             changed = true;
         }
     }
@@ -223,8 +226,44 @@ NotificationStatus FileNotificationService::StatusAt(const ScheduledNotification
                                           : NotificationStatus::Delivered;
 }
 
+namespace {
+
+std::string Dump(const nlohmann::json& value) {
+    // As the save store writes a record: invalid UTF-8 replaced rather than failing the save.
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+const std::string& FileNotificationService::Encoded(size_t index) {
+    if (_encoded.size() < _state.notifications.size())
+        _encoded.resize(_state.notifications.size());
+    std::string& text = _encoded[index];
+    if (text.empty())
+        text = Dump(nlohmann::json(_state.notifications[index]));
+    return text;
+}
+
+// The schedule is saved whole at every change, and the first launch sends three dozen
+// notifications one by one: each notification's text is kept, so a save encodes only what
+// changed. The bytes are those of the whole state encoded at once (its keys in order).
 void FileNotificationService::Save() {
-    _store.SaveAsync(SAVE_KEY, _state);
+    std::string bytes;
+    try {
+        bytes = R"({"channels":)" + Dump(nlohmann::json(_state.channels)) + R"(,"nextId":)" +
+                std::to_string(_state.nextId) + R"(,"notifications":[)";
+        for (size_t i = 0; i < _state.notifications.size(); ++i) {
+            if (i > 0)
+                bytes += ',';
+            bytes += Encoded(i);
+        }
+        bytes += "]}";
+    } catch (const std::exception&) {
+        // The store encodes it again and reports why it cannot.
+        _store.SaveAsync(SAVE_KEY, _state);
+        return;
+    }
+    _store.SaveBytesAsync(SAVE_KEY, std::move(bytes));
 }
 
 }  // namespace platform

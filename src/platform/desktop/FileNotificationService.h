@@ -66,10 +66,14 @@ private:
     static NotificationStatus StatusAt(const ScheduledNotification& notification,
                                        std::chrono::system_clock::time_point now);
     void Save();
+    // The notification's JSON text, encoded when first saved and again after it changes.
+    const std::string& Encoded(size_t index);
 
     SaveStore& _store;
     const LocalClock& _clock;
     State _state;
+    // Beside each notification of the state; empty until encoded.
+    std::vector<std::string> _encoded;
 };
 
 }  // namespace platform

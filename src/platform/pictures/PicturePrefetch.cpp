@@ -3,20 +3,10 @@
 #include <SDL_image.h>
 #include <SDL_thread.h>
 
-#include "platform/base/Log.h"
 #include "platform/pictures/RasterCache.h"
 #include "platform/pictures/SdlSpriteSurface.h"
 
 namespace platform {
-
-namespace {
-
-std::string Describe(const PictureRequest& request) {
-    return request.sprite.path + " at " + std::to_string(request.size.width) + "x" +
-           std::to_string(request.size.height);
-}
-
-}  // namespace
 
 PicturePrefetch::PicturePrefetch(std::vector<PictureRequest> requests,
                                  const std::optional<std::filesystem::path>& cacheFolder) {
@@ -48,8 +38,7 @@ PicturePrefetch::~PicturePrefetch() {
         if (job->worker.joinable())
             job->worker.join();
         if (!job->taken && job->picture)
-            EngineLog::Write("picture prefetch: " + Describe(job->request) +
-                             " was made ahead and not drawn at that size");
+            LogNotTaken(job->request);
     }
 }
 
@@ -61,9 +50,7 @@ OwnedSurface PicturePrefetch::Take(const std::filesystem::path& file, PictureSiz
             job->worker.join();
         job->taken = true;
         if (!job->picture)
-            EngineLog::Error("picture prefetch: " + Describe(job->request) +
-                             " could not be made ahead (" + job->failure +
-                             "); it is made as it is drawn");
+            LogNotMade(job->request, job->failure);
         return std::move(job->picture);
     }
     return nullptr;
@@ -74,6 +61,10 @@ bool PicturePrefetch::Finished() const {
         if (!job->finished)
             return false;
     return true;
+}
+
+bool PicturePrefetch::IsMaking(const std::filesystem::path& /*file*/, PictureSize /*size*/) const {
+    return false;
 }
 
 }  // namespace platform

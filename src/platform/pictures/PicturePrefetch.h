@@ -8,17 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/assets/Sprite.h"
+#include "platform/pictures/PicturesMadeAhead.h"
 #include "platform/pictures/RasterSize.h"
-#include "platform/sdlhandles/SdlHandles.h"
 
 namespace platform {
-
-// A picture a frame will ask the renderer for: the sprite's file rasterised at this size.
-struct PictureRequest {
-    Sprite sprite;
-    PictureSize size;
-};
 
 // Pictures rasterised on worker threads before a frame asks for them. A window's first frame
 // would otherwise rasterise its full-screen background on the main thread after the window's
@@ -26,22 +19,22 @@ struct PictureRequest {
 // LoadSpriteSurface makes, read from the picture cache or kept in it as it does there. The
 // renderer takes a picture by file and size, waiting for it while it is being made; a size that
 // was not made ahead is not taken, and the renderer makes it itself.
-class PicturePrefetch {
+class PicturePrefetch final : public PicturesMadeAhead {
 public:
     // One worker per picture, started at once; with a cache folder, pictures are looked for and
     // kept there.
     PicturePrefetch(std::vector<PictureRequest> requests,
                     const std::optional<std::filesystem::path>& cacheFolder);
     // Waits for the workers still running; a picture that was never taken is said in the log.
-    ~PicturePrefetch();
+    ~PicturePrefetch() override;
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
-    // The picture made ahead for the file at exactly this size, once; null when none was, or
-    // making it failed (which is logged).
-    OwnedSurface Take(const std::filesystem::path& file, PictureSize size);
-    // Every worker has finished, so dropping the prefetch makes no one wait.
-    bool Finished() const;
+    OwnedSurface Take(const std::filesystem::path& file, PictureSize size) override;
+    // Every worker has finished.
+    bool Finished() const override;
+    // Never: a picture being made is waited for.
+    bool IsMaking(const std::filesystem::path& file, PictureSize size) const override;
 
 private:
     struct Job {

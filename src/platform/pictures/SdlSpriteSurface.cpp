@@ -78,25 +78,14 @@ OwnedSurface Stretched(OwnedSurface picture, int width, int height) {
     return exact;
 }
 
-// The whole file, which the cache's digest and the rasteriser both read.
-std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
-    const OwnedStream file(SDL_RWFromFile(path.c_str(), "rb"));
-    const Sint64 size = file ? SDL_RWsize(file.get()) : -1;
-    if (size < 0)
-        return {};
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (SDL_RWread(file.get(), bytes.data(), 1, bytes.size()) != bytes.size())
-        return {};
-    return bytes;
-}
-
 }  // namespace
 
 OwnedSurface LoadSpriteSurface(const Sprite& sprite, int width, int height,
                                const RasterCache* cache) {
     if (sprite.file.extension() != ".svg")
         return OwnedSurface(IMG_Load(sprite.file.c_str()));
-    const std::vector<uint8_t> content = FileBytes(sprite.file);
+    // Read whole: the cache's digest and the rasteriser both read it.
+    const std::vector<uint8_t> content = SpriteFileBytes(sprite.file);
     if (content.empty())
         return nullptr;
     const OwnedStream file(SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())));
@@ -113,6 +102,21 @@ OwnedSurface LoadSpriteSurface(const Sprite& sprite, int width, int height,
     if (made && useCache)
         cache->Keep(sprite.file, content, *made);
     return made;
+}
+
+bool RasterisedAtFullHeight(Vec2 native, int width, int height) {
+    return SurelyShort(native, width, height) == ShortSide::Height;
+}
+
+std::vector<uint8_t> SpriteFileBytes(const std::filesystem::path& path) {
+    const OwnedStream file(SDL_RWFromFile(path.c_str(), "rb"));
+    const Sint64 size = file ? SDL_RWsize(file.get()) : -1;
+    if (size < 0)
+        return {};
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (SDL_RWread(file.get(), bytes.data(), 1, bytes.size()) != bytes.size())
+        return {};
+    return bytes;
 }
 
 }  // namespace platform

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/base/Math.h"
 #include "platform/sdlhandles/SdlHandles.h"
 
 namespace platform {
@@ -13,5 +18,12 @@ struct Sprite;
 // given and holds it, and kept there when it had to be rasterised.
 OwnedSurface LoadSpriteSurface(const Sprite& sprite, int width, int height,
                                const RasterCache* cache = nullptr);
+
+// Whether LoadSpriteSurface makes an SVG of this native size at this size by rasterising it at
+// the full height and then stretching it along its width alone, which it tells from the size.
+bool RasterisedAtFullHeight(Vec2 native, int width, int height);
+
+// The whole file; empty when it cannot be read.
+std::vector<uint8_t> SpriteFileBytes(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -17,7 +17,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Texture.h"
 #include "platform/base/Log.h"
-#include "platform/pictures/PicturePrefetch.h"
+#include "platform/pictures/PicturesMadeAhead.h"
 #include "platform/pictures/RasterSize.h"
 #include "platform/pictures/SdlSpriteSurface.h"
 #include "platform/sdl/SdlCacheKeys.h"
@@ -121,7 +121,7 @@ void SdlRenderer::KeepLargePicturesIn(std::filesystem::path folder) {
     _rasterCache = std::make_unique<RasterCache>(std::move(folder));
 }
 
-void SdlRenderer::UsePrefetched(std::unique_ptr<PicturePrefetch> prefetch) {
+void SdlRenderer::UsePrefetched(std::unique_ptr<PicturesMadeAhead> prefetch) {
     _prefetch = std::move(prefetch);
 }
 
@@ -311,7 +311,13 @@ const CachedTexture* SdlRenderer::CachedOrMade(SdlTextureCache& cache, const std
     return made ? &cache.Insert(key, std::move(*made)) : nullptr;
 }
 
+bool SdlRenderer::StillBeingMade(const Sprite& sprite, int width, int height) const {
+    return _prefetch && _prefetch->IsMaking(sprite.file, {width, height});
+}
+
 const CachedTexture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width, int height) {
+    if (StillBeingMade(sprite, width, height))
+        return nullptr;
     SpriteKey(_key, sprite, width, height);
     // A surface drawn on keeps the pictures, for the turned ones it draws itself.
     const CachedTexture* cached = CachedOrMade(
@@ -432,6 +438,8 @@ bool SdlRenderer::DrawBakedSprite(const Sprite& sprite, const Affine2D& toScreen
     const int height = static_cast<int>(turned ? box.dst.w : box.dst.h);
     if (width < 1 || height < 1 || width > kMaxBakedSide || height > kMaxBakedSide)
         return false;
+    if (StillBeingMade(sprite, width, height))
+        return true;
     SpriteKey(_key, sprite, width, height);
     return DrawBaked(_bakedSprites, _key, box, tint,
                      [&] { return LoadPicture(sprite, width, height); });

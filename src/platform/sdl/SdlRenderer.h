@@ -21,7 +21,7 @@ struct SDL_Rect;
 
 namespace platform {
 
-class PicturePrefetch;
+class PicturesMadeAhead;
 class Resources;
 
 // The drawing code shared by the window and the headless surface: every picture is a textured
@@ -73,8 +73,9 @@ public:
     // From now on, large rasterised SVGs are kept in the folder between runs, and taken from it.
     void KeepLargePicturesIn(std::filesystem::path folder);
     // Pictures rasterised ahead for the first frames, taken where a frame asks for one of them at
-    // its size; dropped at the end of the first frame after which all of them are finished.
-    void UsePrefetched(std::unique_ptr<PicturePrefetch> prefetch);
+    // its size (a frame draws without one still being made, when they are made a step at a time);
+    // dropped at the end of the first frame after which all of them are finished.
+    void UsePrefetched(std::unique_ptr<PicturesMadeAhead> prefetch);
 
 private:
     struct ScreenBox;
@@ -121,6 +122,8 @@ private:
                     const TextStyle& style);
     // A copy of the rasterised text to bake a variant from; null when none was kept.
     static OwnedSurface PictureOf(const CachedTexture& text);
+    // A picture made ahead a step at a time that is not made yet; the frame goes on without it.
+    bool StillBeingMade(const Sprite& sprite, int width, int height) const;
     const CachedTexture* SpriteTexture(const Sprite& sprite, int width, int height);
     // The sprite's picture at this size: the one made ahead, or else made now.
     OwnedSurface LoadPicture(const Sprite& sprite, int width, int height);
@@ -140,7 +143,7 @@ private:
     uint64_t _frame = 0;
     std::filesystem::path _pendingScreenshot;
     std::unique_ptr<RasterCache> _rasterCache;
-    std::unique_ptr<PicturePrefetch> _prefetch;
+    std::unique_ptr<PicturesMadeAhead> _prefetch;
     // Tinted to draw fills where the renderer has a GPU; null on the software renderer.
     OwnedTexture _white;
     SdlTextureCache::SpareEntries _spareEntries;

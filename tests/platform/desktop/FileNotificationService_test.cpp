@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "notifications/TestEnvironment.h"
 #include "support/LogCapture.h"
@@ -175,6 +179,37 @@ TEST_F(FileNotificationServiceTest, EverythingSurvivesARestartAndIdsGoOn) {
     EXPECT_EQ(Service().GetStatus(1), NotificationStatus::Scheduled);
     EXPECT_EQ(Service().GetStatus(2), NotificationStatus::Cancelled);
     EXPECT_EQ(Service().Send(Evening(At(2026, 12, 26, 21)), "channel_day_1"), 3);
+}
+
+// Each notification's text is kept between saves: the file must still be the whole schedule as
+// one encoding of it writes it, with a change to a notification already saved in it.
+TEST_F(FileNotificationServiceTest, TheKeptFileIsTheWholeScheduleAfterEveryChange) {
+    const auto kept = [this] {
+        _store->Flush();
+        std::ifstream in(_folder.Path() / FileNotificationService::SAVE_KEY, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    Service().RegisterChannel(Channel("channel_day_1"));
+    Service().Send(Evening(At(2026, 12, 24, 21), "First"), "channel_day_1");
+    Service().Send(Evening(At(2026, 12, 25, 21), "Bad \xff text"), "channel_day_1");
+    Service().Send(Evening(At(2026, 12, 26, 21), "Third"), "channel_day_1");
+    Service().Cancel(2);
+    const std::string bytes = kept();
+    const nlohmann::json file = nlohmann::json::parse(bytes);
+    EXPECT_EQ(file.dump(), bytes) << "the keys in order, no spaces, as one encoding writes them";
+    EXPECT_EQ(file["nextId"], 4);
+    ASSERT_EQ(file["notifications"].size(), 3u);
+    EXPECT_EQ(file["notifications"][1]["cancelled"], true) << "a change to a saved notification";
+    EXPECT_EQ(file["notifications"][1]["title"], "Bad \xef\xbf\xbd text");
+    EXPECT_EQ(file["notifications"][2]["cancelled"], false);
+    EXPECT_EQ(file["channels"][0]["id"], "channel_day_1");
+
+    Restart();
+    Service().Send(Evening(At(2026, 12, 27, 21), "Fourth"), "channel_day_1");
+    const nlohmann::json again = nlohmann::json::parse(kept());
+    ASSERT_EQ(again["notifications"].size(), 4u) << "the loaded schedule saved with the new one";
+    EXPECT_EQ(again["notifications"][1]["cancelled"], true);
+    EXPECT_EQ(again["notifications"][3]["title"], "Fourth");
 }
 
 TEST_F(FileNotificationServiceTest, ADamagedFileIsSetAsideAndTheScheduleStartsEmpty) {

@@ -20,8 +20,8 @@ public:
     PageFrames(const PageFrames&) = delete;
     PageFrames& operator=(const PageFrames&) = delete;
 
-    // Hands the frames to the browser. It does not return: the caller's stack is abandoned, not
-    // unwound, so what the frames use must live elsewhere.
+    // Hands the frames to the browser. It does not return: the way back to the browser unwinds
+    // the callers' stack (their destructors run), so what the frames use must live elsewhere.
     [[noreturn]] void Run();
     // The next frame comes with the next animation frame.
     void Wake();

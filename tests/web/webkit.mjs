@@ -18,6 +18,8 @@ const MINIBROWSER = process.env.WEBKIT_MINIBROWSER ||
   '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 // A session's end that takes longer than this is left to the driver's own end.
 const QUIT_MS = 10000;
+// How long a new session may take before the driver is taken for hung.
+const SESSION_MS = 30000;
 const ESCAPE = '\uE00C';
 
 // One session's windows share it: each command first makes its own window the current one.
@@ -176,15 +178,25 @@ class Tab {
 }
 
 // A new session; the driver keeps one at a time, so while the last one's end is still under way
-// the driver is asked again until the timeout.
-async function sessionOf(webdriver, args) {
+// the driver is asked again until the timeout. A driver that gives no answer at all (seen once
+// under load, right after a session's end) is started anew and asked again.
+async function sessionOf(driver, args) {
   const started = Date.now();
   for (;;) {
+    const asked = new Builder().usingServer(driver.url).withCapabilities({
+      browserName: 'MiniBrowser',
+      'webkitgtk:browserOptions': { binary: '/usr/bin/env', args },
+    }).build();
     try {
-      return await new Builder().usingServer(webdriver).withCapabilities({
-        browserName: 'MiniBrowser',
-        'webkitgtk:browserOptions': { binary: '/usr/bin/env', args },
-      }).build();
+      const session = await Promise.race([asked, pause(SESSION_MS).then(() => null)]);
+      if (session)
+        return session;
+      asked.then((late) => late.quit(), () => {});
+      if (Date.now() - started > TIMEOUT_MS)
+        throw new Error(`WebKitWebDriver gave no session within ${TIMEOUT_MS} ms`);
+      console.log('web: webkit: the driver gave no session; it is started anew');
+      driver.process.kill();
+      Object.assign(driver, await startDriver());
     } catch (error) {
       if (!/Maximum number of active sessions/.test(error.message) || Date.now() - started > TIMEOUT_MS)
         throw error;
@@ -193,24 +205,29 @@ async function sessionOf(webdriver, args) {
   }
 }
 
-// The driver's process; `withoutWebgl` starts each browser with WebGL switched off.
-export async function launch(server, { withoutWebgl = false } = {}) {
+async function startDriver() {
   const port = await freePort();
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
-  const webdriver = `http://127.0.0.1:${port}`;
+  const child = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
+  const url = `http://127.0.0.1:${port}`;
   try {
-    await startedWithin(() => fetch(`${webdriver}/status`), 'WebKitWebDriver');
+    await startedWithin(() => fetch(`${url}/status`), 'WebKitWebDriver');
   } catch (error) {
-    driver.kill();
+    child.kill();
     throw error;
   }
+  return { process: child, url };
+}
+
+// The driver's process; `withoutWebgl` starts each browser with WebGL switched off.
+export async function launch(server, { withoutWebgl = false } = {}) {
+  const driver = await startDriver();
   const options = ['--automation', '--enable-mock-capture-devices=true', '--enable-media-stream=true',
                    ...(withoutWebgl ? ['--enable-webgl=false'] : [])];
   const engine = {
     server,
     // A browser whose device pixel ratio is the scale.
     profileAt: async (scale) => {
-      const session = await sessionOf(webdriver, [`GDK_SCALE=${scale}`, MINIBROWSER, ...options]);
+      const session = await sessionOf(driver, [`GDK_SCALE=${scale}`, MINIBROWSER, ...options]);
       // A promise the page's function returns may take as long as any wait.
       await session.manage().setTimeouts({ script: TIMEOUT_MS });
       const profile = new Profile(session, scale);
@@ -224,7 +241,7 @@ export async function launch(server, { withoutWebgl = false } = {}) {
       return tab;
     },
     close: async () => {
-      driver.kill();
+      driver.process.kill();
     },
   };
   return engine;

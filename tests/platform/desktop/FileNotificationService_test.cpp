@@ -256,15 +256,19 @@ TEST_F(FileNotificationServiceTest, ADamagedFileIsSetAsideAndTheScheduleStartsEm
 
 // A schedule of `count` notifications as the service writes it, each to fire at Christmas.
 std::string ScheduleOf(size_t count) {
-    std::string notifications;
+    // Appended piece by piece: g++'s optimised build reads a literal added to a temporary string
+    // as an overlapping copy and warns.
+    std::string schedule = R"({"nextId": 1, "channels": [], "notifications": [)";
     for (size_t id = 1; id <= count; ++id) {
-        notifications += (id > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(id) +
-                         R"(, "channelId": "c", "title": "T", "text": "X", "smallIcon": "i",
+        schedule += id > 1 ? R"(,{"id": )" : R"({"id": )";
+        schedule += std::to_string(id);
+        schedule += R"(, "channelId": "c", "title": "T", "text": "X", "smallIcon": "i",
             "largeIcon": "j", "fireTimeInTicks": 639337428000000000, "fireInstant": 1798146000,
             "number": 1, "shouldAutoCancel": true, "showInForeground": false,
             "cancelled": false})";
     }
-    return R"({"nextId": 1, "channels": [], "notifications": [)" + notifications + "]}";
+    schedule += "]}";
+    return schedule;
 }
 
 // Far more entries than any schedule of the app would be worked through at every start: such a

@@ -53,6 +53,8 @@ function(gunsim_web_app target)
         "SHELL:-s ALLOW_MEMORY_GROWTH=1"
         "SHELL:-s INITIAL_MEMORY=64MB"
         "SHELL:-s ENVIRONMENT=web"
+        # The small allocator: the app allocates while it loads and sets up, never on a shot.
+        "SHELL:-s MALLOC=emmalloc"
         # Emscripten's stand-in for an old Safari's getContext names WebGLRenderingContext, which
         # a WebKit without WebGL (Lockdown Mode on an iPhone) does not have: the page stopped
         # there instead of drawing in software. The fault it works around needs a WebGL 2 context

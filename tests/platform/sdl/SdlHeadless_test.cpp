@@ -40,6 +40,15 @@ protected:
         const Vec2 p = Pixel(canvas);
         return headless->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
     }
+    // Every other pixel of a 400 x 200 label at the canvas's centre.
+    std::vector<Color> LabelPixels() {
+        std::vector<Color> out;
+        for (int y = -100; y < 100; y += 2) {
+            for (int x = -200; x < 200; x += 2)
+                out.push_back(At({static_cast<float>(x), static_cast<float>(y)}));
+        }
+        return out;
+    }
 
     // A text of this size and colour in a box at this place on the canvas.
     Text& MakeLabel(GameObject& canvas, Vec2 position, Vec2 size, Color color = {1, 1, 1, 1}) {
@@ -459,23 +468,15 @@ TEST_F(SdlHeadlessTest, PreparedTextsLookAsBeforeAndAreNotRasterisedAgain) {
     std::vector<std::string> counts;
     for (int n = 30; n >= 20; --n)
         counts.push_back(std::to_string(n) + "%");
-    const auto pixels = [&] {
-        std::vector<Color> out;
-        for (int y = -100; y < 100; y += 2) {
-            for (int x = -200; x < 200; x += 2)
-                out.push_back(At({static_cast<float>(x), static_cast<float>(y)}));
-        }
-        return out;
-    };
     // Each number's first frame and a steady one, drawn as the counter goes through them.
     const auto countDown = [&] {
         std::vector<std::vector<Color>> frames;
         for (const std::string& count : counts) {
             text.SetText(count);
             scene.Tick();
-            frames.push_back(pixels());
+            frames.push_back(LabelPixels());
             scene.Tick(3);
-            frames.push_back(pixels());
+            frames.push_back(LabelPixels());
         }
         return frames;
     };
@@ -514,14 +515,6 @@ TEST_F(SdlHeadlessTest, ACounterDrawnFromItsDigitsLooksAsWholeNumbersAndRasteris
     GameObject& canvas = scene.MakeCanvas("Canvas", 0);
     Text& text = MakeLabel(canvas, {0, 0}, {400, 200}, {1, 0.78f, 0.2f, 1});
     const std::vector<std::string> digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    const auto pixels = [&] {
-        std::vector<Color> out;
-        for (int y = -100; y < 100; y += 2) {
-            for (int x = -200; x < 200; x += 2)
-                out.push_back(At({static_cast<float>(x), static_cast<float>(y)}));
-        }
-        return out;
-    };
     const std::vector<std::string> sampled{"1500", "1499", "1111", "1087", "1000", "999",
                                            "470",  "101",  "10",   "7",    "0"};
     for (const float size : {88.0f, 176.0f}) {
@@ -541,10 +534,10 @@ TEST_F(SdlHeadlessTest, ACounterDrawnFromItsDigitsLooksAsWholeNumbersAndRasteris
             scene.Tick();
             const bool sample = std::find(sampled.begin(), sampled.end(), shown) != sampled.end();
             if (sample)
-                fromDigits.push_back(pixels());
+                fromDigits.push_back(LabelPixels());
             scene.Tick(2);
             if (sample)
-                fromDigits.push_back(pixels());
+                fromDigits.push_back(LabelPixels());
             if (count == 1480)
                 warm = headless->GetRenderer().CachedTextCount();
             if (count < 1480) {
@@ -561,7 +554,7 @@ TEST_F(SdlHeadlessTest, ACounterDrawnFromItsDigitsLooksAsWholeNumbersAndRasteris
         for (size_t i = 0; i < sampled.size(); ++i) {
             text.SetText(sampled[i]);
             scene.Tick();
-            const std::vector<Color> first = pixels();
+            const std::vector<Color> first = LabelPixels();
             float most = 0;
             for (size_t p = 0; p < first.size(); ++p)
                 most = std::max({most, std::abs(first[p].r - fromDigits[2 * i][p].r),
@@ -569,7 +562,7 @@ TEST_F(SdlHeadlessTest, ACounterDrawnFromItsDigitsLooksAsWholeNumbersAndRasteris
                                  std::abs(first[p].b - fromDigits[2 * i][p].b)});
             EXPECT_LE(most * 255, 1.001f) << sampled[i] << " first";
             scene.Tick(2);
-            EXPECT_TRUE(pixels() == fromDigits[2 * i + 1]) << sampled[i] << " steady";
+            EXPECT_TRUE(LabelPixels() == fromDigits[2 * i + 1]) << sampled[i] << " steady";
         }
     }
 }
